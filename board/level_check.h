@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "board/definition_error.h"
+#include "runtime/embedded_file.h"
+
+namespace board {
+
+// Every definition of an embedded table read and built as the game would: a file whose
+// name is not "group<G>level<L>", that does not parse or that cannot build a board is
+// reported with its file, line and reason.
+std::vector<DefinitionError> checkLevelFiles(const quillop::EmbeddedFile* table);
+
+// "group<G>level<L>" with decimal numbers without leading zeros.
+bool isRoutineName(const char* name);
+
+}  // namespace board

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "shell/save_map.h"
+
+// The rule side of a finished level: stars, the eggs it pays and the progress it records.
+
+namespace board {
+
+// round(1.5 x goal), an exact half rounding up: goal 11 allows 17 moves for two stars.
+int twoStarLimit(int movesGoal);
+// 3 within the goal, 2 within one and a half times it, else 1.
+int starsFor(int moves, int movesGoal);
+
+struct FinishScore {
+    int stars = 1;
+    int oldStars = 0;       // the level's best before, 0 to 3
+    int starBonus = 0;      // 20 per new star
+    int eggBonus = 0;       // 30 per egg delivered
+    int scoreBonus = 0;     // both
+    int eggsRecorded = 0;
+};
+
+// Records a finish in the save map: the delivered eggs (only those the attempt listed),
+// stars, best time and moves, the egg balance and the statistics. `eggsTaken` is the
+// attempt's list of egg numbers in the order taken.
+FinishScore scoreFinish(game::SaveMap& save, int group, int level, int moves, int movesGoal,
+                        const std::vector<int>& eggsTaken, double playSeconds);
+
+}  // namespace board

@@ -1,0 +1,102 @@
+#include "runtime/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+AppOptions appOptionsFrom(const CommandLine& cl, const std::string& assetRoot) {
+    AppOptions o;
+    o.headless = cl.headless;
+    o.seed = cl.seed;
+    o.script = cl.script;
+    o.backend.assetRoot = assetRoot;
+    o.backend.screenWidth = cl.screenWidth;
+    o.backend.screenHeight = cl.screenHeight;
+    o.backend.startUnixSeconds = cl.now;
+    return o;
+}
+
+std::string defaultAssetRoot() {
+    std::error_code ec;
+    if (char* base = SDL_GetBasePath()) {
+        const fs::path installed = fs::path(base) / ".." / "share" / "quillop";
+        SDL_free(base);
+        if (fs::is_directory(installed / "sprites", ec)) return fs::weakly_canonical(installed, ec).string();
+    }
+#ifdef QUILLOP_SOURCE_ASSETS
+    if (fs::is_directory(QUILLOP_SOURCE_ASSETS, ec)) return QUILLOP_SOURCE_ASSETS;
+#endif
+#ifdef QUILLOP_INSTALL_ASSETS
+    return QUILLOP_INSTALL_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
+    std::unique_ptr<App> app(new App(options));
+    BackendOptions bo = options.backend;
+    bo.trace = &app->trace_;
+    app->backend_ = options.headless ? makeHeadlessBackend(bo, error) : makeSdlBackend(bo, error);
+    if (!app->backend_) return nullptr;
+    if (options.seed)
+        app->random_.seed(*options.seed);
+    else
+        app->random_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Backend& b = *app->backend_;
+    app->world_ = std::make_unique<World>(
+        Services{&b.graphics(), &b.audio(), &b.display(), &b.clock(), &app->input_, &app->random_, &app->trace_});
+    return app;
+}
+
+App::~App() {
+    world_.reset();   // instances may hold resources of the back end
+    backend_.reset();
+}
+
+void App::onForeground(std::function<void(bool)> listener) { backend_->setForegroundListener(std::move(listener)); }
+
+bool App::runEnded() const { return world_->quitRequested() || backend_->quitRequested(); }
+
+void App::runFrame() {
+    backend_->beginFrame(world_->frameCount());
+    backend_->pumpInput(input_);
+    world_->runFrame(true);
+    backend_->present();
+    input_.beginFrame();   // the next frame's presses and releases start afresh
+}
+
+std::pair<double, double> App::designToView(double x, double y) const {
+    const Display& d = backend_->display();
+    // the 1280-wide layout sits centred in a wider view
+    return {d.viewX() + x + (d.viewWidth() - 1280) / 2, d.viewY() + y};
+}
+
+bool App::savePng(const std::string& path, std::string* error) { return backend_->savePng(path, error); }
+
+int App::run() {
+    if (!started_) {
+        started_ = true;
+        if (start_) start_(*world_);
+    }
+    if (options_.headless) {
+        if (options_.script.empty()) {
+            std::cerr << "a headless run needs --script FILE\n";
+            return 2;
+        }
+        return driver_.runFile(options_.script, *this, std::cerr);
+    }
+    while (!runEnded()) {
+        runFrame();
+        backend_->pace();
+    }
+    return 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/input.h"
+
+namespace rt {
+
+// One line of a headless script. The language, one command a line, '#' starts a comment:
+//   wait N                 run N frames
+//   press X Y              pointer down   } in design coordinates of the 1280-wide layout;
+//   move X Y               pointer moves  } they take effect in the next frame that runs
+//   release X Y            pointer up     }
+//   tap X Y                press, one frame, release, one frame (2 frames)
+//   swipe up|right|down|left
+//                          press at the board point, one frame, then 4 moves of 25 px each
+//                          followed by a frame, release, one frame (6 frames)
+//   key back               the device's back key, one frame, released
+//   key NAME               a key by its SDL name ("Escape", "Left Ctrl", "F11"), one frame, released
+//   shot FILE.png          the current frame as PNG
+//   dump KIND FILE.json    a dump the game registered (save, board) or the built-in log
+//   quit                   end the run
+struct ScriptCommand {
+    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Shot, Dump, Quit };
+    Op op = Op::Wait;
+    int line = 0;
+    long long frames = 0;     // wait
+    double x = 0, y = 0;      // press, move, release, tap
+    int direction = 0;        // swipe: 0 up, 1 right, 2 down, 3 left
+    Key key = Key::Unknown;   // key
+    std::string kind;         // dump
+    std::string file;         // shot, dump
+};
+
+// The commands of a script, or nothing with "script:LINE: reason" in *error.
+// `dumpKinds` are the kinds `dump` accepts.
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, const std::set<std::string>& dumpKinds,
+                                                      std::string* error);
+
+// What a script drives; the application implements it.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void runFrame() = 0;        // one whole frame: handlers, drawing, sound
+    virtual bool runEnded() const = 0;  // the game ended the application
+    virtual Input& scriptInput() = 0;
+    // a point of the 1280 x 720 design layout in view coordinates
+    virtual std::pair<double, double> designToView(double x, double y) const = 0;
+    virtual bool savePng(const std::string& path, std::string* error) = 0;
+    virtual std::string logJson() const = 0;   // what `dump log` writes
+};
+
+class ScriptDriver {
+public:
+    // JSON text written by `dump KIND FILE`; "log" is built in
+    using Dump = std::function<std::string()>;
+    void registerDump(const std::string& kind, Dump dump);
+    std::set<std::string> dumpKinds() const;
+
+    // where swipes start, in design coordinates; by default the view centre (640, 400)
+    void setBoardPoint(std::function<std::pair<double, double>()> point) { boardPoint_ = std::move(point); }
+
+    // 0 when the script ran to its end or to quit (or the game ended the run); 1 after an
+    // error, reported on `err` as "script:LINE: reason"
+    int run(std::string_view text, ScriptHost& host, std::ostream& err) const;
+    int runFile(const std::string& path, ScriptHost& host, std::ostream& err) const;
+
+private:
+    bool execute(const ScriptCommand& c, ScriptHost& host, std::string* error) const;
+    std::map<std::string, Dump> dumps_;
+    std::function<std::pair<double, double>()> boardPoint_;
+};
+
+}  // namespace rt

@@ -1,0 +1,262 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "runtime/backend.h"
+#include "runtime/clocks.h"
+#include "runtime/null_audio.h"
+#include "runtime/sdl_audio.h"
+#include "runtime/sdl_display.h"
+#include "runtime/sdl_graphics.h"
+#include "runtime/sdl_keys.h"
+
+namespace rt {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// The desktop: a resizable window, an accelerated renderer and the sound device. The
+// frame is drawn at the letterboxed size of the view in the window and copied centred.
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(const BackendOptions& o, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
+        : window_(window), renderer_(renderer), audioOpen_(audioOpen), display_(window, o.viewWidth, o.viewHeight),
+          clock_(o.startUnixSeconds) {
+        layout();
+        graphics_ = std::make_unique<SdlGraphics>(renderer, display_, SdlGraphics::Options{o.spriteFolder(), scale_});
+        if (audioOpen_)
+            audio_ = std::make_unique<SdlAudio>(o.soundFolder(), nullptr, o.channels);
+        else
+            audio_ = std::make_unique<NullAudio>(o.soundFolder(), nullptr, o.channels);
+        nextFrame_ = SDL_GetPerformanceCounter();
+    }
+
+    ~SdlBackend() override {
+        audio_.reset();
+        graphics_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        if (audioOpen_) {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        TTF_Quit();
+        SDL_QuitSubSystem(kSubsystems);
+    }
+
+    bool headless() const override { return false; }
+    Graphics& graphics() override { return *graphics_; }
+    Audio& audio() override { return *audio_; }
+    Display& display() override { return display_; }
+    Clock& clock() override { return clock_; }
+
+    void beginFrame(long long) override {
+        layout();
+        graphics_->beginFrame(frameRect_.w, frameRect_.h);
+    }
+
+    void pumpInput(Input& in) override {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) handle(ev, in);
+        // one report per frame at most: a focus flicker within a frame (as window managers do
+        // while mapping a new window) is no trip to the background
+        if (nowForeground_ != foreground_) {
+            foreground_ = nowForeground_;
+            if (foregroundListener_) foregroundListener_(foreground_);
+        }
+    }
+
+    void present() override {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (SDL_Texture* frame = graphics_->frameTexture()) {
+            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, frame, nullptr, &frameRect_);
+        }
+        SDL_RenderPresent(renderer_);
+        if (auto* silent = dynamic_cast<NullAudio*>(audio_.get())) silent->advanceFrame();
+    }
+
+    void pace() override {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        nextFrame_ += freq / 60;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now > nextFrame_ + freq / 10) {   // far behind (a stall, a debugger): start afresh
+            nextFrame_ = now;
+            return;
+        }
+        while (now < nextFrame_) {
+            const Uint64 ms = (nextFrame_ - now) * 1000 / freq;
+            if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));   // sleep most of it, then spin the rest
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+
+    bool savePng(const std::string& path, std::string* error) override { return graphics_->writePng(path, error); }
+    bool quitRequested() const override { return quit_; }
+    void setForegroundListener(std::function<void(bool)> f) override { foregroundListener_ = std::move(f); }
+
+private:
+    // the letterboxed frame rectangle in output pixels and the scale it implies
+    void layout() {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow < 1 || oh < 1) SDL_GetWindowSize(window_, &ow, &oh);
+        ow = std::max(1, ow);
+        oh = std::max(1, oh);
+        const double vw = display_.viewWidth(), vh = display_.viewHeight();
+        const double s = std::min(ow / vw, oh / vh);
+        frameRect_.w = std::max(1, static_cast<int>(std::lround(vw * s)));
+        frameRect_.h = std::max(1, static_cast<int>(std::lround(vh * s)));
+        frameRect_.x = (ow - frameRect_.w) / 2;
+        frameRect_.y = (oh - frameRect_.h) / 2;
+        outW_ = ow;
+        outH_ = oh;
+        scale_ = s;
+        // re-rasterise only on a marked change, not on every pixel of a drag-resize
+        if (graphics_ && std::fabs(s / graphics_->rasterScale() - 1) > 0.15) graphics_->setRasterScale(s);
+    }
+
+    // window coordinates to view coordinates
+    void toView(int wx, int wy, double& vx, double& vy) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const double px = wx * static_cast<double>(outW_) / std::max(1, ww);
+        const double py = wy * static_cast<double>(outH_) / std::max(1, wh);
+        vx = display_.viewX() + (px - frameRect_.x) * display_.viewWidth() / frameRect_.w;
+        vy = display_.viewY() + (py - frameRect_.y) * display_.viewHeight() / frameRect_.h;
+    }
+
+    static int buttonIndex(Uint8 b) {
+        switch (b) {
+            case SDL_BUTTON_LEFT: return 0;
+            case SDL_BUTTON_RIGHT: return 1;
+            case SDL_BUTTON_MIDDLE: return 2;
+            default: return -1;
+        }
+    }
+
+    void setForeground(bool fg) { nowForeground_ = fg; }
+
+    void handle(const SDL_Event& ev, Input& in) {
+        double x = 0, y = 0;
+        switch (ev.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: setForeground(false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: setForeground(true); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: layout(); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: setForeground(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: setForeground(true); break;
+            case SDL_RENDER_TARGETS_RESET: graphics_->onTargetsReset(); break;
+            case SDL_RENDER_DEVICE_RESET: graphics_->onDeviceReset(); break;
+            case SDL_KEYDOWN: {
+                if (ev.key.repeat) break;
+                const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+                if (ev.key.keysym.sym == SDLK_F11 ||
+                    (alt && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER))) {
+                    display_.setFullscreen(!display_.fullscreen());
+                    if (ev.key.keysym.sym != SDLK_F11) break;   // Alt+Enter is the window's, not the game's
+                }
+                in.keyDown(keyFromSdl(ev.key.keysym));
+                break;
+            }
+            case SDL_KEYUP: in.keyUp(keyFromSdl(ev.key.keysym)); break;
+            case SDL_MOUSEMOTION:
+                toView(ev.motion.x, ev.motion.y, x, y);
+                in.pointerMove(x, y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                toView(ev.button.x, ev.button.y, x, y);
+                if (int b = buttonIndex(ev.button.button); b >= 0) in.pointerPress(x, y, b);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                toView(ev.button.x, ev.button.y, x, y);
+                if (int b = buttonIndex(ev.button.button); b >= 0) in.pointerRelease(x, y, b);
+                break;
+            case SDL_MOUSEWHEEL: in.wheelMove(ev.wheel.preciseY); break;
+            default: break;
+        }
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool audioOpen_;
+    SdlDisplay display_;
+    RealClock clock_;
+    std::unique_ptr<SdlGraphics> graphics_;
+    std::unique_ptr<Audio> audio_;
+    SDL_Rect frameRect_{0, 0, 1, 1};
+    int outW_ = 1, outH_ = 1;
+    double scale_ = 1;
+    Uint64 nextFrame_ = 0;
+    bool quit_ = false;
+    bool foreground_ = true;      // as last reported
+    bool nowForeground_ = true;   // as the events of this frame tell
+    std::function<void(bool)> foregroundListener_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<Backend> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(kSubsystems) != 0) return fail(std::string("cannot start the video system: ") + SDL_GetError());
+    if (TTF_Init() != 0) {
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(std::string("cannot start the font renderer: ") + TTF_GetError());
+    }
+    // the first window: the view's size, shrunk to fit the desktop
+    int w = static_cast<int>(std::lround(o.viewWidth)), h = static_cast<int>(std::lround(o.viewHeight));
+    SDL_DisplayMode desk{};
+    if (SDL_GetDesktopDisplayMode(0, &desk) == 0 && desk.w > 0 && desk.h > 0) {
+        const double fit = std::min({1.0, desk.w * 0.9 / w, desk.h * 0.9 / h});
+        w = static_cast<int>(w * fit);
+        h = static_cast<int>(h * fit);
+    }
+    SDL_Window* window = SDL_CreateWindow(o.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::string why = std::string("cannot open a window: ") + SDL_GetError();
+        TTF_Quit();
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(why);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        std::cerr << "graphics: no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        std::string why = std::string("cannot make a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(why);
+    }
+    bool audioOpen = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+            audioOpen = true;
+        else
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!audioOpen) std::cerr << "audio: no sound device (" << SDL_GetError() << "); playing silently\n";
+    return std::make_unique<SdlBackend>(o, window, renderer, audioOpen);
+}
+
+}  // namespace rt

@@ -1,0 +1,149 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/display.h"
+#include "runtime/font_locator.h"
+#include "runtime/graphics.h"
+#include "runtime/lru_cache.h"
+#include "runtime/sprite_bank.h"
+
+namespace rt {
+
+// rt::Graphics on an SDL_Renderer: an accelerated one for the window, a software one on a
+// memory surface for headless runs. Every frame is drawn into a target texture of the
+// view's aspect (`beginFrame`), which the window back end letterboxes onto the screen and
+// which `writePng` reads back.
+class SdlGraphics final : public Graphics {
+public:
+    struct Options {
+        std::string spriteDir;
+        double rasterScale = 1;   // output pixels per design pixel for sprites, text and surfaces
+    };
+    SdlGraphics(SDL_Renderer* renderer, const Display& display, const Options& options);
+    ~SdlGraphics() override;
+
+    SpriteId sprite(std::string_view name) const override;
+    int spriteFrames(SpriteId s) const override;
+    int spriteWidth(SpriteId s) const override;
+    int spriteHeight(SpriteId s) const override;
+    void drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
+                    Color tint, double alpha) override;
+    void drawSpritePart(SpriteId s, int frame, int left, int top, int w, int h, double x, double y, double xscale,
+                        double yscale, Color tint, double alpha) override;
+
+    void drawRect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) override;
+    void drawRoundRect(double x1, double y1, double x2, double y2, double radius, Color c, double alpha,
+                       bool outline) override;
+    void drawLine(double x1, double y1, double x2, double y2, double width, Color c, double alpha) override;
+    void drawCircle(double x, double y, double r, Color c, double alpha, bool outline) override;
+    void clear(Color c, double alpha) override;
+
+    bool loadFont(int slot, std::string_view fontconfigPattern, int pixelSize) override;
+    bool fontHasGlyph(int slot, char32_t codepoint) const override;
+    void setFont(int slot) override;
+    int font() const override { return font_; }
+    void setTextAlign(HAlign h, VAlign v) override {
+        halign_ = h;
+        valign_ = v;
+    }
+    void drawText(double x, double y, std::string_view utf8, Color c, double alpha, double xscale, double yscale,
+                  double angle, double maxWidth, double lineSep) override;
+    double textWidth(std::string_view utf8, double maxWidth) const override;
+    double textHeight(std::string_view utf8, double maxWidth) const override;
+
+    SurfaceId createSurface(int w, int h) override;
+    void freeSurface(SurfaceId s) override;
+    bool surfaceExists(SurfaceId s) const override;
+    void setTarget(SurfaceId s) override;
+    void drawSurface(SurfaceId s, double x, double y, double xscale, double yscale, double alpha) override;
+
+    void setBlendMode(BlendMode m) override { blend_ = m; }
+    void setShader(bool on) override { shader_ = on; }
+    void setScreenSpace(bool on) override { screenSpace_ = on; }
+    void releaseCachedTextures() override;
+
+    // --- the back end's side
+    void beginFrame(int pixelWidth, int pixelHeight);   // the frame target at that size, cleared to black
+    SDL_Texture* frameTexture() const { return frame_; }
+    int frameWidth() const { return frameW_; }
+    int frameHeight() const { return frameH_; }
+    bool writePng(const std::string& path, std::string* error);
+    void onTargetsReset();   // the renderer lost its target textures
+    void onDeviceReset();    // the renderer lost every texture
+    void setRasterScale(double scale);
+    double rasterScale() const { return rasterScale_; }
+    bool shaderOn() const { return shader_; }
+
+private:
+    struct Xform {
+        double sx = 1, sy = 1, ox = 0, oy = 0;
+        float x(double v) const { return static_cast<float>((v - ox) * sx); }
+        float y(double v) const { return static_cast<float>((v - oy) * sy); }
+    };
+    struct FontSlot {
+        std::string pattern;
+        int pixelSize = 0;
+        FontFile file;
+        TTF_Font* font = nullptr;
+        double openedScale = 0;
+        bool loaded = false;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    struct Layout {
+        std::vector<std::string> lines;
+        std::vector<double> widths;   // design pixels
+        double lineHeight = 0;
+    };
+    struct Surface {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        double scale = 1;   // texture pixels per design pixel when it was made
+    };
+
+    Xform xform() const;
+    SDL_BlendMode sdlBlend(BlendMode m);
+    void applyTextureState(SDL_Texture* t, Color c, double alpha);
+    void applyDrawState(Color c, double alpha);
+    void fillPolygon(const std::vector<SDL_FPoint>& pts, Color c, double alpha);
+    void strokePolygon(const std::vector<SDL_FPoint>& pts, float width, Color c, double alpha);
+    TTF_Font* fontFor(int slot) const;
+    const Layout* layoutFor(int slot, std::string_view text, double maxWidth) const;
+    const TextTexture* textTexture(int slot, const std::string& line);
+    void resetTextCaches() const;
+    void warnOnce(const std::string& what) const;
+
+    SDL_Renderer* r_;
+    const Display& display_;
+    double rasterScale_;
+    mutable SpriteBank sprites_;
+    mutable std::array<FontSlot, kFontSlots> fonts_{};
+    mutable LruCache<TextTexture> textCache_;
+    mutable LruCache<Layout> layoutCache_;
+    std::unordered_map<SurfaceId, Surface> surfaces_;
+    SurfaceId nextSurface_ = 0;
+    SurfaceId target_ = kNoSurface;
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+
+    BlendMode blend_ = BlendMode::Normal;
+    bool shader_ = false;
+    bool screenSpace_ = false;
+    int font_ = 0;
+    HAlign halign_ = HAlign::Center;
+    VAlign valign_ = VAlign::Middle;
+    std::array<int, 6> blendSupport_{};   // per BlendMode: 0 untested, 1 works, -1 falls back
+    mutable std::set<std::string> warned_;
+};
+
+}  // namespace rt

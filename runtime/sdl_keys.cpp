@@ -1,0 +1,39 @@
+#include "runtime/sdl_keys.h"
+
+namespace rt {
+
+Key keyFromSdl(const SDL_Keysym& sym) {
+    if (sym.scancode == SDL_SCANCODE_AC_BACK) return Key::Back;
+    const SDL_Keycode k = sym.sym;
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LCTRL: return Key::LCtrl;
+        case SDLK_RCTRL: return Key::RCtrl;
+        case SDLK_LSHIFT: return Key::LShift;
+        case SDLK_RSHIFT: return Key::RShift;
+        case SDLK_LALT: return Key::LAlt;
+        case SDLK_RALT: return Key::RAlt;
+        case SDLK_UP: return Key::Up;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return Key::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Key::Minus;
+        default: return Key::Unknown;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,195 @@
+#include "shell/achievements.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/achievement_tables.h"
+#include "shell/languages.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/save_load.h"
+#include "shell/shell_hooks.h"
+
+namespace game {
+
+namespace {
+
+bool isSet(const SaveMap& s, const std::string& key) { return s.num(key) != 0; }
+
+double clampTo(double v, double top) { return std::clamp(v, 0.0, top); }
+
+int levelsWithStars(const SaveMap& s, int group, bool threeOnly) {
+    int count = 0;
+    for (int L = 0; L < kLevelsPerEpisode; ++L) {
+        const double stars = s.num(starsKey(group, L));
+        if (threeOnly ? stars == 3 : stars > 0) ++count;
+    }
+    return count;
+}
+
+double starSum(const SaveMap& s, int group) {
+    double sum = 0;
+    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(starsKey(group, L));
+    return sum;
+}
+
+double eggsDelivered(const SaveMap& s, int group) {
+    double sum = 0;
+    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(collectKey(group, L));
+    return sum;
+}
+
+// the three tabs in table order
+const std::array<std::vector<int>, 3>& tabOrder() {
+    static const std::array<std::vector<int>, 3> order = [] {
+        std::array<std::vector<int>, 3> t;
+        for (int n = 0; n <= 41; ++n) t[0].push_back(n);
+        for (int n = 42; n <= 50; ++n) t[1].push_back(n);
+        for (int n = 52; n <= 57; ++n) t[1].push_back(n);
+        for (int n = 61; n <= 63; ++n) t[1].push_back(n);
+        t[2] = {51, 58, 59, 60, 64, 65};
+        return t;
+    }();
+    return order;
+}
+
+}  // namespace
+
+bool grantAchievement(int n) {
+    SaveMap& s = saveInfo();
+    const std::string key = achCompKey(n);
+    if (n < 0 || n >= kAchievements || isSet(s, key)) return false;
+    s.set(key, 1);
+    achAlert(n);
+    return true;
+}
+
+void achAlert(int n) {
+    if (n < 0 || n >= kAchievements) return;
+    ShellHooks& h = shellHooks();
+    const int reward = achReward(n);
+    if (h.achievementPopup) h.achievementPopup(n, reward);
+    if (h.playSound) h.playSound("snd_achievement");
+    saveInfo().add("eggs", reward);
+    saveSave();
+    const bool online = h.onlineSignedIn && h.onlineSignedIn() && h.networkConnected && h.networkConnected();
+    if (!online) return;   // the next sign-in posts every granted achievement again
+    const std::string id = globals().release == 2 ? achGameCenterNum(n) : achGoogleNum(n);
+    if (id.empty()) {
+        writeDebugLog("achievement " + std::to_string(n) + " has no online id");
+        return;
+    }
+    if (h.postAchievement) h.postAchievement(id, 100);
+}
+
+void checkAchOver() {
+    const SaveMap& s = saveInfo();
+    const Globals& g = globals();
+    const bool episode = g.group >= 0 && g.group < kEpisodes;
+    grantAchievement(0);
+    for (int n = 1; n <= 12; ++n)
+        if (g.group == n - 1 && g.level == 14) grantAchievement(n);
+    if (s.num("st3Star") >= 10) grantAchievement(13);
+    if (s.num("st3Star") >= 30) grantAchievement(14);
+    for (int n = 15; n <= 26; ++n)
+        if (episode && g.group == n - 15 && starSum(s, g.group) == 45) grantAchievement(n);
+    if (s.num("stBaskets") > 0) grantAchievement(27);
+    if (s.num("stBaskets") >= 15) grantAchievement(28);
+    if (s.num("stBaskets") >= 80) grantAchievement(29);
+    for (int n = 30; n <= 41; ++n)
+        if (episode && g.group == n - 30 &&
+            eggsDelivered(s, g.group) >= g.eggsTotal[static_cast<std::size_t>(g.group)])
+            grantAchievement(n);
+    if (s.num("stMoves") >= 150) grantAchievement(61);
+    if (s.num("stMoves") >= 2000) grantAchievement(62);
+    if (s.num("stMoves") >= 5000) grantAchievement(63);
+}
+
+std::array<double, kAchievements> achComp(const SaveMap& s) {
+    std::array<double, kAchievements> v{};
+    auto flag = [&](int n) { v[static_cast<std::size_t>(n)] = s.num(achCompKey(n)); };
+    v[0] = clampTo(s.num("stLevels"), 1);
+    for (int G = 0; G < kEpisodes; ++G) {
+        v[static_cast<std::size_t>(1 + G)] = clampTo(levelsWithStars(s, G, false), 15);
+        v[static_cast<std::size_t>(15 + G)] = clampTo(levelsWithStars(s, G, true), 15);
+        v[static_cast<std::size_t>(30 + G)] = eggsDelivered(s, G);
+    }
+    v[13] = clampTo(s.num("st3Star"), 10);
+    v[14] = clampTo(s.num("st3Star"), 30);
+    v[27] = clampTo(s.num("stBaskets"), 1);
+    v[28] = clampTo(s.num("stBaskets"), 15);
+    v[29] = clampTo(s.num("stBaskets"), 80);
+    v[42] = clampTo(s.num("stBends"), 5);
+    v[43] = clampTo(s.num("stBends"), 12);
+    v[44] = clampTo(s.num("stBends"), 20);
+    for (int n : {45, 46, 47, 49, 52, 53, 54, 58, 64, 65}) flag(n);
+    v[48] = clampTo(s.num("stSwitches"), 50);
+    v[50] = clampTo(s.num("stPortals"), 50);
+    v[51] = clampTo(s.num("launched"), 50);
+    v[55] = clampTo(s.num("stSize"), 10);
+    v[56] = clampTo(s.num("stSize"), 20);
+    v[57] = clampTo(s.num("stSize"), 30);
+    double skins = 0;
+    for (int k = 0; k <= 5; ++k) skins += isSet(s, skinKey(k)) ? 1 : 0;
+    v[59] = skins;
+    double bonuses = 0;
+    for (int k = 1; k <= 5; ++k) bonuses += isSet(s, bonusKey(k)) ? 1 : 0;
+    v[60] = bonuses;
+    v[61] = clampTo(s.num("stMoves"), 150);
+    v[62] = clampTo(s.num("stMoves"), 2000);
+    v[63] = clampTo(s.num("stMoves"), 5000);
+    return v;
+}
+
+std::array<double, kAchievements> achPerc(const std::array<double, kAchievements>& achStat) {
+    std::array<double, kAchievements> p{};
+    for (int n = 0; n < kAchievements; ++n) {
+        const double percent = std::floor(achStat[static_cast<std::size_t>(n)] / achSteps(n) * 100);
+        p[static_cast<std::size_t>(n)] = std::clamp(percent / 6.25, 0.0, 16.0);
+    }
+    return p;
+}
+
+AchievementLists achBuildLists(const SaveMap& save) {
+    AchievementLists out;
+    out.achStat = achComp(save);
+    out.achPerc = achPerc(out.achStat);
+    for (std::size_t tab = 0; tab < 3; ++tab) {
+        for (int n : tabOrder()[tab]) {
+            AchievementRow row;
+            row.n = n;
+            if (n == 65) {
+                row.hidden = 1;
+                row.key = isSet(save, achCompKey(65)) ? -1 : 0;
+            } else {
+                row.key = out.achStat[static_cast<std::size_t>(n)] / achSteps(n);
+            }
+            if (row.key >= 1 || (n == 65 && row.key == -1)) {
+                row.key = -1;
+                ++out.achCompNum[tab];
+            }
+            out.ach[tab].push_back(row);
+        }
+        std::stable_sort(out.ach[tab].begin(), out.ach[tab].end(),
+                         [](const AchievementRow& a, const AchievementRow& b) { return a.key > b.key; });
+    }
+    return out;
+}
+
+AchievementLists achSetup() {
+    languageAch();
+    return achBuildLists(saveInfo());
+}
+
+std::array<int, kEpisodes> eggTotals() {
+    std::array<int, kEpisodes> totals{};
+    const auto& eggsOf = shellHooks().eggsOfLevel;
+    for (int G = 0; G < globals().totalEpisodes && G < kEpisodes; ++G) {
+        for (int L = 0; L < kLevelsPerEpisode; ++L)
+            if (eggsOf) totals[static_cast<std::size_t>(G)] += eggsOf(G, L);
+        writeDebugLog("episode " + std::to_string(G) + " eggs: " + std::to_string(totals[static_cast<std::size_t>(G)]));
+    }
+    return totals;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+#include "shell/save_map.h"
+
+namespace game {
+
+// `saveInfo`: the game's one save map, alive for the whole run.
+SaveMap& saveInfo();
+// Empties it (tests).
+void resetSaveInfo();
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "shell/save_load.h"
+
+#include <cctype>
+#include <chrono>
+
+#include "platform/kv_store.h"
+#include "shell/date_time.h"
+#include "shell/globals.h"
+#include "shell/languages.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/shell_hooks.h"
+
+namespace game {
+
+namespace {
+
+std::string g_dataFolder = ".";
+
+std::int64_t unixNow() {
+    if (shellHooks().unixNow) return shellHooks().unixNow();
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string deviceStartupLanguage() {
+    return startupLanguageCode(shellHooks().deviceLanguage ? shellHooks().deviceLanguage() : std::string());
+}
+
+// A hand-edited or foreign file may hold anything; the game relies on these two ranges.
+void repairRangedValues(SaveMap& s) {
+    const auto& map = s.map();
+    auto lang = map.find("language");
+    if (lang == map.end() || !lang->second.isText() || !languageByCode(lang->second.textRef())) {
+        const std::string code = deviceStartupLanguage();
+        writeDebugLog("save map: language \"" + (lang == map.end() ? std::string() : lang->second.text()) +
+                      "\" is none of the twelve; using \"" + code + "\"");
+        s.set("language", code);
+    }
+    auto skin = map.find("snakeSkin");
+    if (skin != map.end()) {
+        const bool valid = skin->second.isNumber() && skin->second.number() >= 0 && skin->second.number() <= 5 &&
+                           skin->second.number() == static_cast<double>(skin->second.integer());
+        if (!valid) {
+            writeDebugLog("save map: snakeSkin " + skin->second.text() + " is outside 0 to 5; using 0");
+            s.set("snakeSkin", 0);
+        }
+    }
+}
+
+}  // namespace
+
+void setDataFolder(const std::string& folder) { g_dataFolder = folder.empty() ? std::string(".") : folder; }
+const std::string& dataFolder() { return g_dataFolder; }
+std::string saveFilePath() { return g_dataFolder + "/" + globals().saveFile; }
+
+std::string startupLanguageCode(const std::string& deviceLanguage) {
+    std::string code;
+    for (char c : deviceLanguage) {
+        if (c == '_' || c == '-' || c == '.' || c == '@') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return languageByCode(code) ? code : std::string("en");
+}
+
+bool saveSave() {
+    std::string why;
+    if (platform::KeyValueStore::save(saveFilePath(), saveInfo().map(), &why)) return true;
+    writeDebugLog("save map: could not write " + saveFilePath() + ": " + why);
+    return false;
+}
+
+SaveLoadReport saveLoad() {
+    SaveLoadReport report;
+    SaveMap& s = saveInfo();
+    const double now = dateTimeFromUnix(unixNow());
+    platform::LoadResult loaded = platform::KeyValueStore::load(saveFilePath());
+    report.message = loaded.message;
+    if (!loaded.message.empty()) writeDebugLog("save map: " + loaded.message);
+
+    if (loaded.status == platform::LoadStatus::Loaded || loaded.status == platform::LoadStatus::FromBackup) {
+        report.path = loaded.status == platform::LoadStatus::Loaded ? SaveLoadPath::Loaded : SaveLoadPath::FromBackup;
+        s.map() = std::move(loaded.map);
+        report.launched = s.integer("launched") + 1;
+        s.set("launched", report.launched);
+        // a key the file lacks stays absent; it reads as 0 all the same
+        if (s.has("todaysDaily") && dayHasPassed(s.num("dailyTime"), now)) s.set("todaysDaily", 0);
+        repairRangedValues(s);
+        language(s.text("language"));
+        report.saved = saveSave();
+        return report;
+    }
+
+    report.path = loaded.status == platform::LoadStatus::Missing ? SaveLoadPath::FirstLaunch
+                                                                 : SaveLoadPath::DamagedFirstLaunch;
+    report.launched = 1;
+    const std::string code = deviceStartupLanguage();
+    s.map() = firstLaunchMap(code, now);
+    language(code);
+    sendAnalytics("GAME LAUNCH", "STARTUP LANG = '" + code + "'");
+    report.saved = saveSave();
+    return report;
+}
+
+}  // namespace game

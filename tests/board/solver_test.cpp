@@ -1,0 +1,2 @@
+// placeholder, filled with the solver
+#include <gtest/gtest.h>

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/script_driver.h"
+#include "test_files.h"
+
+namespace {
+
+// Records what each frame saw of the input.
+struct FakeHost : rt::ScriptHost {
+    struct Seen {
+        bool pressed, released, down, back;
+        double x, y;
+    };
+    rt::Input in;
+    std::vector<Seen> frames;
+    double viewWidth = 1280;
+    int endAfter = -1;
+    std::vector<std::string> shots;
+
+    void runFrame() override {
+        frames.push_back({in.pointerPressed(), in.pointerReleased(), in.pointerDown(), in.backPressed(),
+                          in.pointerX(), in.pointerY()});
+        in.beginFrame();
+    }
+    bool runEnded() const override { return endAfter >= 0 && static_cast<int>(frames.size()) >= endAfter; }
+    rt::Input& scriptInput() override { return in; }
+    std::pair<double, double> designToView(double x, double y) const override {
+        return {x + (viewWidth - 1280) / 2, y};
+    }
+    bool savePng(const std::string& path, std::string* error) override {
+        shots.push_back(path);
+        return true;
+    }
+    std::string logJson() const override { return "[]"; }
+};
+
+TEST(ScriptParse, ErrorsNameTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nfly 3\n", "script:2: unknown command 'fly'"},
+        {"# comment\n\n  wait 2  # trailing\nbogus\n", "script:4: unknown command 'bogus'"},
+        {"wait x", "script:1: wait needs a whole number of frames, not 'x'"},
+        {"wait -3", "script:1: wait needs a whole number of frames, not '-3'"},
+        {"wait", "script:1: wait takes a frame count"},
+        {"press 1", "script:1: press takes X Y"},
+        {"tap 1 2 3", "script:1: tap takes X Y"},
+        {"move a b", "script:1: move needs two numbers X Y, not 'a b'"},
+        {"swipe diagonal", "script:1: swipe goes up, right, down or left, not 'diagonal'"},
+        {"key Hyper", "script:1: unknown key 'Hyper'"},
+        {"key", "script:1: key needs a key name (back, Escape, Left, A, F11, ...)"},
+        {"shot", "script:1: shot takes a file name FILE.png"},
+        {"dump save", "script:1: dump takes a kind and a file name, e.g. dump save FILE.json"},
+        {"dump board b.json", "script:1: unknown dump kind 'board' (known: log, save)"},
+        {"quit now", "script:1: quit takes nothing"},
+        {"Wait 1", "script:1: unknown command 'Wait'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(rt::parseScript(c.text, {"log", "save"}, &error).has_value()) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptParse, EveryCommand) {
+    std::string error;
+    auto cmds = rt::parseScript(
+        "wait 3\npress 1 2\nmove 3.5 -4\nrelease 5 6\ntap 7 8\nswipe left\nkey back\nkey Left Ctrl\n"
+        "shot a.png\ndump log l.json\nquit\n",
+        {"log"}, &error);
+    ASSERT_TRUE(cmds.has_value()) << error;
+    ASSERT_EQ(cmds->size(), 11u);
+    using Op = rt::ScriptCommand::Op;
+    EXPECT_EQ((*cmds)[0].frames, 3);
+    EXPECT_EQ((*cmds)[2].op, Op::Move);
+    EXPECT_EQ((*cmds)[2].y, -4);
+    EXPECT_EQ((*cmds)[5].direction, 3);
+    EXPECT_EQ((*cmds)[6].key, rt::Key::Back);
+    EXPECT_EQ((*cmds)[7].key, rt::Key::LCtrl);
+    EXPECT_EQ((*cmds)[9].kind, "log");
+    EXPECT_EQ((*cmds)[10].line, 11);
+}
+
+TEST(ScriptRun, TapIsPressFrameReleaseFrameAtTheCentredLayout) {
+    FakeHost host;
+    host.viewWidth = 1560;   // a wide screen: the layout sits 140 px in
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    ASSERT_EQ(d.run("tap 100 200\n", host, err), 0) << err.str();
+    ASSERT_EQ(host.frames.size(), 2u);
+    EXPECT_TRUE(host.frames[0].pressed);
+    EXPECT_TRUE(host.frames[0].down);
+    EXPECT_FALSE(host.frames[0].released);
+    EXPECT_EQ(host.frames[0].x, 240);
+    EXPECT_EQ(host.frames[0].y, 200);
+    EXPECT_TRUE(host.frames[1].released);
+    EXPECT_FALSE(host.frames[1].pressed);
+    EXPECT_FALSE(host.frames[1].down);
+}
+
+TEST(ScriptRun, SwipeDragsHundredPixelsOverFourFrames) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    d.setBoardPoint([] { return std::pair<double, double>{300, 350}; });
+    std::ostringstream err;
+    ASSERT_EQ(d.run("swipe up\n", host, err), 0);
+    ASSERT_EQ(host.frames.size(), 6u);
+    EXPECT_TRUE(host.frames[0].pressed);
+    EXPECT_EQ(host.frames[0].y, 350);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(host.frames[static_cast<std::size_t>(i)].down);
+        EXPECT_EQ(host.frames[static_cast<std::size_t>(i)].y, 350 - 25 * i);
+        EXPECT_EQ(host.frames[static_cast<std::size_t>(i)].x, 300);
+    }
+    EXPECT_TRUE(host.frames[5].released);
+    EXPECT_EQ(host.frames[5].y, 250);
+
+    FakeHost other;
+    rt::ScriptDriver plain;   // default board point: the view centre
+    ASSERT_EQ(plain.run("swipe right\n", other, err), 0);
+    EXPECT_EQ(other.frames[0].x, 640);
+    EXPECT_EQ(other.frames[0].y, 400);
+    EXPECT_EQ(other.frames[5].x, 740);
+}
+
+TEST(ScriptRun, PressWaitsForTheNextFrameAndKeyBackTakesOne) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    ASSERT_EQ(d.run("press 1 1\nmove 5 5\nwait 2\nrelease 9 9\nkey back\n", host, err), 0);
+    ASSERT_EQ(host.frames.size(), 3u);
+    EXPECT_TRUE(host.frames[0].pressed);
+    EXPECT_EQ(host.frames[0].x, 5);
+    EXPECT_TRUE(host.frames[1].down);
+    EXPECT_FALSE(host.frames[1].pressed);
+    EXPECT_TRUE(host.frames[2].released);   // the release rides on the key's frame
+    EXPECT_TRUE(host.frames[2].back);
+}
+
+TEST(ScriptRun, QuitAndTheGameEndingStopTheScript) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    EXPECT_EQ(d.run("wait 2\nquit\nwait 5\nbogus-never-reached 1\n", host, err), 1);   // parsed first
+    EXPECT_TRUE(host.frames.empty());
+    EXPECT_EQ(d.run("wait 2\nquit\nwait 5\n", host, err), 0);
+    EXPECT_EQ(host.frames.size(), 2u);
+    FakeHost ending;
+    ending.endAfter = 3;
+    EXPECT_EQ(d.run("wait 10\nshot a.png\n", ending, err), 0);
+    EXPECT_EQ(ending.frames.size(), 3u);
+    EXPECT_TRUE(ending.shots.empty());
+}
+
+TEST(ScriptRun, DumpsWriteJsonAndUnwritableFilesStopTheRun) {
+    rttest::TempDir dir;
+    FakeHost host;
+    rt::ScriptDriver d;
+    d.registerDump("save", [] { return std::string("{\"eggs\":3}"); });
+    std::ostringstream err;
+    const std::string ok = "dump save " + (dir / "s.json") + "\ndump log " + (dir / "l.json") + "\n";
+    ASSERT_EQ(d.run(ok, host, err), 0) << err.str();
+    std::ifstream s(dir / "s.json");
+    std::string text((std::istreambuf_iterator<char>(s)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{\"eggs\":3}\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "l.json"));
+
+    std::ostringstream err2;
+    const std::string bad = "wait 1\ndump save " + (dir / "no/such/dir/s.json") + "\nwait 5\n";
+    EXPECT_EQ(d.run(bad, host, err2), 1);
+    EXPECT_EQ(err2.str().rfind("script:2: cannot write ", 0), 0u) << err2.str();
+}
+
+TEST(ScriptRun, UnreadableScriptFile) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    EXPECT_EQ(d.runFile("/nonexistent/quillop.script", host, err), 1);
+    EXPECT_NE(err.str().find("cannot read /nonexistent/quillop.script"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include <filesystem>
+#include <set>
+
+#include "platform/kv_store.h"
+#include "shell/date_time.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/save_load.h"
+#include "shell/xlt.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using game::saveInfo;
+using game::SaveLoadPath;
+using shell_test::ShellTest;
+
+platform::KeyValueMap fileMap(const std::string& path) {
+    platform::LoadResult r = platform::KeyValueStore::load(path);
+    EXPECT_EQ(r.status, platform::LoadStatus::Loaded) << r.message;
+    return r.map;
+}
+
+void writeSave(const std::string& path, const platform::KeyValueMap& m) {
+    ASSERT_TRUE(platform::KeyValueStore::save(path, m));
+}
+
+// Written out by hand, not by the code under test: every key of a first launch.
+std::map<std::string, rt::Value> expectedFirstLaunch(const std::string& lang, double dailyTime) {
+    std::map<std::string, rt::Value> m{
+        {"google", 0}, {"adFree", 0}, {"launched", 1}, {"snakeSkin", 0}, {"eggs", 0}, {"stars", 0},
+        {"sound", 1},  {"music", 1},  {"reviewAsk", 0}, {"language", lang}, {"dailyTime", dailyTime},
+        {"todaysDaily", 0}};
+    for (int g = 0; g < 12; ++g)
+        for (int l = 0; l < 15; ++l) {
+            const std::string s = std::to_string(g) + "Level" + std::to_string(l);
+            m["starsGroup" + s] = -1;
+            m["collectGroup" + s] = 0;
+            m["movesGroup" + s] = 0;
+            m["timeGroup" + s] = -1;
+        }
+    for (int n = 0; n < 6; ++n) m["skin" + std::to_string(n)] = n == 0 ? 1 : 0;
+    for (int n = 0; n < 12; ++n) m["episode" + std::to_string(n)] = n < 3 ? 1 : 0;
+    for (int n = 0; n < 66; ++n) m["achComp" + std::to_string(n)] = 0;
+    for (int n = 0; n < 6; ++n) m["bonus" + std::to_string(n)] = 0;
+    for (const char* k : {"stBends", "stSize", "stMoves", "stLaserCut", "stSwitches", "stPortals", "stPortalsBlock",
+                          "stSwitchesBlock", "stLevels", "st3Star", "stSkips", "stBaskets", "stSaw", "stLaser",
+                          "stRetry"})
+        m[k] = 0;
+    return m;
+}
+
+class SaveLoadTest : public ShellTest {
+protected:
+    std::string savePath() const { return data.file("SAVE.bin"); }
+    game::SaveLoadReport launch() {
+        game::resetSaveInfo();
+        return game::saveLoad();
+    }
+};
+
+TEST_F(SaveLoadTest, FirstLaunchCreatesExactlyTheKeysWithTheirValues) {
+    device = "fy";
+    const auto report = launch();
+    EXPECT_EQ(report.path, SaveLoadPath::FirstLaunch);
+    EXPECT_EQ(report.launched, 1);
+    EXPECT_TRUE(report.saved);
+
+    const auto expected = expectedFirstLaunch("fy", game::dateTimeFromUnix(now));
+    EXPECT_EQ(expected.size(), 837u);
+    EXPECT_EQ(saveInfo().map(), expected);
+    EXPECT_EQ(fileMap(savePath()), expected);
+    ASSERT_EQ(analytics.size(), 1u);
+    EXPECT_EQ(analytics[0], std::make_pair(std::string("GAME LAUNCH"), std::string("STARTUP LANG = 'fy'")));
+}
+
+TEST_F(SaveLoadTest, LaterLaunchesCountAndAddNothing) {
+    launch();
+    analytics.clear();
+    for (long long n = 2; n <= 4; ++n) {
+        const auto report = launch();
+        EXPECT_EQ(report.path, SaveLoadPath::Loaded);
+        EXPECT_EQ(report.launched, n);
+        EXPECT_EQ(saveInfo().integer("launched"), n);
+        EXPECT_EQ(fileMap(savePath()).at("launched"), rt::Value(n));
+        EXPECT_EQ(saveInfo().map().size(), 837u);
+    }
+    EXPECT_TRUE(analytics.empty());   // the start-up language event belongs to the first launch only
+}
+
+TEST_F(SaveLoadTest, ALoadedMapIsUsedAsItIs) {
+    writeSave(savePath(), {{"launched", 5}, {"language", "en"}, {"eggs", 10}});
+    launch();
+    const platform::KeyValueMap expected{{"launched", 6}, {"language", "en"}, {"eggs", 10}};
+    EXPECT_EQ(saveInfo().map(), expected);
+    EXPECT_EQ(fileMap(savePath()), expected);
+}
+
+TEST_F(SaveLoadTest, DailyResetAfterOneDay) {
+    struct Case {
+        std::int64_t secondsAgo;
+        int todaysDaily;
+    };
+    const Case cases[] = {
+        {0, 1}, {23 * 3600, 1}, {24 * 3600 - 1, 1}, {24 * 3600, 0}, {30 * 3600, 0}, {400 * 86400, 0},
+        {-5 * 3600, 1},   // the clock went back: nothing resets
+    };
+    for (const Case& c : cases) {
+        auto m = expectedFirstLaunch("en", game::dateTimeFromUnix(now - c.secondsAgo));
+        m["todaysDaily"] = 1;
+        writeSave(savePath(), m);
+        launch();
+        EXPECT_EQ(saveInfo().integer("todaysDaily"), c.todaysDaily) << c.secondsAgo << " s";
+        EXPECT_EQ(fileMap(savePath()).at("todaysDaily"), rt::Value(c.todaysDaily)) << c.secondsAgo << " s";
+        EXPECT_EQ(saveInfo().num("dailyTime"), game::dateTimeFromUnix(now - c.secondsAgo));
+    }
+}
+
+TEST_F(SaveLoadTest, StartUpLanguageFromTheDevice) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fy", "fy"}, {"de_AT", "de"}, {"zh-TW", "zh"}, {"JA", "ja"}, {"pt_BR.UTF-8", "pt"},
+        {"pl", "en"}, {"", "en"},      {"e", "en"},     {"english", "en"},
+    };
+    for (const auto& [dev, code] : cases) EXPECT_EQ(game::startupLanguageCode(dev), code) << dev;
+}
+
+TEST_F(SaveLoadTest, TheSavedLanguageBecomesCurrent) {
+    writeLang("japanese.lang", "men1=JA\n");
+    writeLang("english.lang", "men1=EN\n");
+    device = "ja";
+    launch();
+    EXPECT_EQ(game::xlt("men1"), "JA");
+    EXPECT_EQ(game::globals().fontBig, 3);
+    // a later launch uses the saved code, not the device's
+    device = "en";
+    game::xlt_init();
+    launch();
+    EXPECT_EQ(game::xlt("men1"), "JA");
+}
+
+TEST_F(SaveLoadTest, OutOfRangeLanguageFallsBackToTheDefault) {
+    writeLang("frisian.lang", "men1=FY\n");
+    device = "fy";
+    const rt::Value bad[] = {rt::Value("xx"), rt::Value(""), rt::Value("../../etc/passwd"), rt::Value(5)};
+    for (const rt::Value& v : bad) {
+        writeSave(savePath(), {{"launched", 3}, {"language", v}});
+        game::xlt_init();
+        launch();
+        EXPECT_EQ(saveInfo().text("language"), "fy") << v.text();
+        EXPECT_EQ(fileMap(savePath()).at("language"), rt::Value("fy"));
+        EXPECT_EQ(game::xlt("men1"), "FY");
+    }
+    writeSave(savePath(), {{"launched", 3}});   // no language at all
+    launch();
+    EXPECT_EQ(saveInfo().text("language"), "fy");
+}
+
+TEST_F(SaveLoadTest, OutOfRangeSkinFallsBackToTheDefault) {
+    const std::pair<rt::Value, int> cases[] = {
+        {rt::Value(6), 0}, {rt::Value(-1), 0}, {rt::Value(2.5), 0}, {rt::Value("red"), 0},
+        {rt::Value(5), 5}, {rt::Value(0), 0},  {rt::Value(3), 3},
+    };
+    for (const auto& [stored, used] : cases) {
+        writeSave(savePath(), {{"launched", 3}, {"language", "en"}, {"snakeSkin", stored}});
+        launch();
+        EXPECT_EQ(saveInfo().map().at("snakeSkin"), rt::Value(used)) << stored.text();
+        EXPECT_EQ(fileMap(savePath()).at("snakeSkin"), rt::Value(used)) << stored.text();
+    }
+    writeSave(savePath(), {{"launched", 3}, {"language", "en"}});
+    launch();
+    EXPECT_FALSE(saveInfo().has("snakeSkin"));
+}
+
+enum class Damage { Truncated, Empty, FlippedByte, Garbage };
+
+std::string damage(const std::string& good, Damage d) {
+    switch (d) {
+        case Damage::Truncated: return good.substr(0, good.size() / 2);
+        case Damage::Empty: return "";
+        case Damage::FlippedByte: {
+            std::string s = good;
+            s[s.size() / 2] = static_cast<char>(s[s.size() / 2] ^ 0x20);
+            return s;
+        }
+        case Damage::Garbage: return "this is no save file\n";
+    }
+    return good;
+}
+
+std::vector<std::string> asideFiles(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& name : shell_test::filesIn(folder))
+        if (name.rfind(prefix, 0) == 0 && name.find("damaged") != std::string::npos) out.push_back(name);
+    return out;
+}
+
+TEST_F(SaveLoadTest, DamagedSaveWithAGoodBackupLoadsTheBackup) {
+    for (Damage d : {Damage::Truncated, Damage::Empty, Damage::FlippedByte, Damage::Garbage}) {
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        launch();                  // launch 1: SAVE.bin
+        saveInfo().set("eggs", 77);
+        game::saveSave();          // the backup now holds launch 1 with 77 eggs
+        saveInfo().set("eggs", 99);
+        game::saveSave();          // SAVE.bin: 99 eggs, backup: 77 eggs
+        const std::string bad = damage(shell_test::readFile(savePath()), d);
+        shell_test::writeFile(savePath(), bad);
+
+        const auto report = launch();
+        EXPECT_EQ(report.path, SaveLoadPath::FromBackup);
+        EXPECT_FALSE(report.message.empty());
+        EXPECT_EQ(report.launched, 2);
+        EXPECT_EQ(saveInfo().integer("eggs"), 77);
+        EXPECT_EQ(fileMap(savePath()).at("launched"), rt::Value(2));
+        // the damaged bytes are kept aside and the good backup is still there
+        const auto aside = asideFiles(data.path(), "SAVE.bin");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(shell_test::readFile(data.file(aside[0])), bad);
+        EXPECT_EQ(fileMap(savePath() + ".bak").at("eggs"), rt::Value(77));
+    }
+}
+
+TEST_F(SaveLoadTest, DamagedSaveWithoutABackupIsAFirstLaunchThatKeepsItAside) {
+    for (Damage d : {Damage::Truncated, Damage::Empty, Damage::FlippedByte, Damage::Garbage}) {
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        launch();
+        const std::string bad = damage(shell_test::readFile(savePath()), d);
+        shell_test::writeFile(savePath(), bad);
+        analytics.clear();
+
+        const auto report = launch();
+        EXPECT_EQ(report.path, SaveLoadPath::DamagedFirstLaunch);
+        EXPECT_EQ(report.launched, 1);
+        EXPECT_TRUE(report.saved);
+        EXPECT_EQ(saveInfo().map().size(), 837u);
+        EXPECT_EQ(analytics.size(), 1u);
+        const auto aside = asideFiles(data.path(), "SAVE.bin");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(shell_test::readFile(data.file(aside[0])), bad);
+        EXPECT_EQ(fileMap(savePath()).size(), 837u);
+    }
+}
+
+TEST_F(SaveLoadTest, AFailedSaveIsReportedAndLogged) {
+    game::setDataFolder(data.file("no/such/folder"));
+    const auto report = launch();
+    EXPECT_FALSE(report.saved);
+    EXPECT_FALSE(game::saveSave());
+    ASSERT_FALSE(debugLog.empty());
+    EXPECT_NE(debugLog.back().find("could not write"), std::string::npos);
+    EXPECT_EQ(saveInfo().map().size(), 837u);   // kept in memory for the next save
+}
+
+}  // namespace

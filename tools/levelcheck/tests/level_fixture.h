@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "level_content.h"
+#include "level_facts.h"
+#include "level_trace.h"
+
+namespace levelcheck::test {
+
+// A small level drawn as a character map plus its records, turned into the phase trace
+// that running its definition would give. Map characters:
+//   #  wall (ring walls plain, inner walls shaped by their neighbours)
+//   .  floor (also under switches)    e  egg       E  closed exit
+//   b  block    f  food    F  big food    r  reverser    x  saw blade
+//   v ^ > <  laser heads firing down, up, right, left
+//   |  vertical beam    -  horizontal beam    O  hole    D  closed regular door
+//   M  closed moving door    m  open moving door    1 2 3  break blocks
+//   (  one-way arrow left    )  one-way arrow right
+// The snake comes from `snake`; corner decorations and beam memories are laid from the map.
+struct Fixture {
+    int group = 0, level = 0;
+    std::vector<std::string> map;
+    long long growMode = 0, collectibles = 1, movesGoal = 10;
+    std::vector<Cell> snake;   // head first
+    long long direction = 0;
+    std::vector<SwitchRecord> switches;
+    std::vector<ExitRecord> exits;
+    std::vector<DoorRecord> doors;
+    std::vector<LaserRecord> lasers;
+    std::vector<MovingDoorRecord> movingDoors;
+    std::vector<OneWayRecord> oneWays;
+    std::vector<HoleRecord> holes;
+    bool answerHoleCount = true;
+    std::map<std::pair<int, int>, int> gameOverride;   // (row, column) -> code, after the map
+    std::map<std::pair<int, int>, int> bgOverride;
+
+    Grid gameGrid() const;
+    Grid bgGrid() const;
+    LevelTrace trace() const;
+};
+
+// A level that obeys every rule: an exit switch, a held switch driving a vertical laser
+// pair, a one-shot switch driving a regular door, a hole pair, a one-way arrow, a closed
+// moving door, one egg and a snake of three heading left.
+Fixture validFixture();
+// Its table row.
+LevelFacts validFacts();
+
+}  // namespace levelcheck::test

@@ -1,0 +1,81 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "level_fixture.h"
+#include "level_set_check.h"
+
+namespace levelcheck::test {
+namespace {
+
+std::string all(const std::vector<Finding>& v) {
+    std::string s;
+    for (const auto& f : v) s += f.text() + "\n";
+    return s;
+}
+
+// One episode of fifteen copies of the valid fixture, 15 eggs in all.
+LevelFactsFile oneEpisode() {
+    LevelFactsFile facts;
+    EpisodeFacts e;
+    e.episode = 0;
+    e.eggsTotal = 15;
+    facts.episodes.push_back(e);
+    for (int level = 0; level < 15; ++level) {
+        LevelFacts row = validFacts();
+        row.level = level;
+        facts.levels.push_back(row);
+    }
+    return facts;
+}
+
+std::vector<LevelTrace> fifteenTraces() {
+    std::vector<LevelTrace> traces;
+    for (int level = 0; level < 15; ++level) {
+        Fixture f = validFixture();
+        f.level = level;
+        traces.push_back(f.trace());
+    }
+    return traces;
+}
+
+TEST(LevelSetCheck, NoDefinitionsYetPassesWhenMissingOnesAreAllowed) {
+    const auto report = checkLevelSet(oneEpisode(), {}, true);
+    EXPECT_TRUE(report.findings.empty()) << all(report.findings);
+    EXPECT_EQ(report.levelsChecked, 0);
+    EXPECT_EQ(report.levelsMissing, 15);
+}
+
+TEST(LevelSetCheck, MissingDefinitionsFailOtherwise) {
+    const auto report = checkLevelSet(oneEpisode(), {}, false);
+    ASSERT_EQ(report.findings.size(), 15u);
+    EXPECT_EQ(report.findings[0].text(), "group 0 level 0: definition: expected present, found missing");
+}
+
+TEST(LevelSetCheck, CompleteEpisodePasses) {
+    const auto report = checkLevelSet(oneEpisode(), fifteenTraces(), false);
+    EXPECT_TRUE(report.findings.empty()) << all(report.findings);
+    EXPECT_EQ(report.levelsChecked, 15);
+}
+
+TEST(LevelSetCheck, EpisodeEggTotalIsChecked) {
+    LevelFactsFile facts = oneEpisode();
+    facts.episodes[0].eggsTotal = 16;
+    const auto report = checkLevelSet(facts, fifteenTraces(), false);
+    ASSERT_EQ(report.findings.size(), 1u) << all(report.findings);
+    EXPECT_EQ(report.findings[0].text(), "episode 0: eggs over the fifteen levels (eggsTotal): expected 16, found 15");
+}
+
+TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
+    auto traces = fifteenTraces();
+    traces.push_back(traces[3]);
+    Fixture stray = validFixture();
+    stray.group = 7;
+    traces.push_back(stray.trace());
+    const std::string text = all(checkLevelSet(oneEpisode(), traces, false).findings);
+    EXPECT_NE(text.find("group 0 level 3: definition: expected one, found two"), std::string::npos) << text;
+    EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file, found none"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace levelcheck::test

@@ -1,30 +1,46 @@
-// Entry point: options, the back end, the platform services, then the first instance.
+// Entry point: options, the back end, the settings, the user data folder, the platform
+// services and the shell's wiring; then the start-up entity opens the game.
 #include <iostream>
 #include <memory>
 
+#include "board/level_data.h"
+#include "board/level_definition.h"
+#include "board/level_library.h"
 #include "platform/desktop_services.h"
 #include "runtime/app.h"
 #include "runtime/command_line.h"
+#include "shell/first_load.h"
+#include "shell/run_dumps.h"
+#include "shell/screen_links.h"
+#include "shell/services.h"
+#include "shell/shell_hooks.h"
+#include "shell/startup_wiring.h"
 
 namespace {
 
-// Shown until the start-up sequence and the main menu take over.
-class TitleScreen final : public rt::Instance {
-public:
-    const char* typeName() const override { return "TitleScreen"; }
-    void onCreate() override { world().graphics().loadFont(0, "DejaVu Sans:bold", 64); }
-    void onDraw() override {
-        auto& g = world().graphics();
-        g.clear(rt::Color::rgb(40, 44, 64));
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-        g.drawText(world().display().viewWidth() / 2, world().display().viewHeight() / 2, "Quillop");
-    }
-};
+// The game's own options, after the runtime's.
+void addGameOptions(rt::OptionParser& parser) {
+    // The board adds its start options here: --level G L and --level-file FILE.
+    (void)parser;
+}
+
+// The level definitions' part of the shell: the collectible eggs of a level (phase 0).
+void wireLevelDefinitions() {
+    game::shellHooks().eggsOfLevel = [](int group, int level) {
+        board::DefinitionError error;
+        const board::LevelDefinition* def = board::LevelLibrary::shipped().find(group, level, &error);
+        if (!def) return 0;
+        board::LevelHeader header;
+        def->answer(0, header);
+        return header.collectibles;
+    };
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     rt::OptionParser parser;
+    addGameOptions(parser);
     rt::CommandLine cl;
     std::string error;
     switch (parser.parse(argc, argv, cl, &error)) {
@@ -34,12 +50,6 @@ int main(int argc, char** argv) {
     }
 
     const std::string assets = rt::defaultAssetRoot();
-    auto app = rt::App::create(rt::appOptionsFrom(cl, assets), &error);
-    if (!app) {
-        std::cerr << "quillop: " << error << "\n";
-        return 1;
-    }
-
     const std::string settingsPath = cl.settings.empty() ? assets + "/settings/services.json" : cl.settings;
     auto settings = platform::ServiceSettings::load(settingsPath, &error);
     if (!settings) {
@@ -51,15 +61,34 @@ int main(int argc, char** argv) {
         std::cerr << "quillop: " << dataDir.error << "\n";
         return 1;
     }
+    auto app = rt::App::create(rt::appOptionsFrom(cl, assets), &error);
+    if (!app) {
+        std::cerr << "quillop: " << error << "\n";
+        return 1;
+    }
+
     auto services = std::make_unique<platform::DesktopServices>(
         app->world(), *settings, dataDir,
         app->headless() ? platform::DesktopMode::Headless : platform::DesktopMode::Windowed);
+    game::setServices(game::servicesOf(*services));
+    auto wiring = std::make_unique<game::StartupWiring>(app->world(), assets, dataDir.path);
+    wireLevelDefinitions();
 
-    app->driver().registerDump("save", [] { return std::string("{}"); });
-    app->driver().registerDump("board", [] { return std::string("{}"); });
-    app->onForeground([&](bool fg) { services->device.setBackground(!fg); });
-    app->onStart([](rt::World& w) { w.create<TitleScreen>(); });
-    int status = app->run();
+    app->driver().registerDump("save", [] { return game::saveDumpJson(); });
+    app->driver().registerDump("board", [] { return game::boardDumpJson(); });
+    app->onForeground([&services](bool foreground) {
+        services->device.setBackground(!foreground);
+        const game::ScreenLinks& links = game::screenLinks();
+        if (!foreground && links.pauseForBackground) links.pauseForBackground();
+    });
+    const bool seedGiven = app->seedGiven();
+    app->onStart([seedGiven](rt::World& w) { w.create<game::FirstLoad>(seedGiven); });
+    const int status = app->run();
+
+    // the services go before the world, and nothing may reach them afterwards
+    game::resetServices();
+    game::resetShellHooks();
+    wiring.reset();
     services.reset();
     return status;
 }

@@ -182,6 +182,7 @@ private:
                                 std::to_string(largestBoardColumns));
         if (d_.collectibles < 0) fail(lineOr(3), "negative collectibles");
         if (d_.movesGoal < 0) fail(lineOr(4), "negative movesGoal");
+        if (!ok()) return false;
         st_.makeGrids();
         phase_ = 1;
         return ok();

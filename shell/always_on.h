@@ -59,7 +59,7 @@ public:
     // `achAlert`'s pop-up: takes the lowest free slot, if any, and sets up its flight.
     // false when all four are in use (the reward is then credited to the shown count at once).
     bool showAchievement(int n, int reward);
-    // Freshly set pop-up geometry, for tests and screens: the slot's base line y.
+    // The y of a slot's line as it is drawn now (raised over a running level with adverts).
     double slotLine(int slot) const;
 
     // --- handlers

@@ -46,7 +46,7 @@ public:
     // moves one step and, on arrival, is credited; then the launched count grows by the rate.
     // Returns the eggs that arrived in this frame.
     int drawFrame(rt::World& world, double drawShiftY = 0);
-    // The same without drawing or crediting (what drawFrame does to the eggs).
+    // The same pass without drawing or crediting.
     int advance();
 
     // The level-over flights follow the count-up's changing rate.
@@ -73,6 +73,9 @@ public:
     const std::vector<FlyingEgg>& eggs() const { return eggs_; }
 
 private:
+    // one frame's pass; draws and credits only with a world
+    int pass(rt::World* world, double drawShiftY);
+
     std::vector<FlyingEgg> eggs_;
     double stepX_ = 0, stepY_ = 0;
     double extraStepY_ = 0;

@@ -79,6 +79,7 @@ TEST(Definition, MalformedInputNamesTheLineAndTheReason) {
         {replaced(kSmall, "gameGrid[1,1]=96", "gameGrid[1,1]=426"), 4, "cell code 426 out of range"},
         {replaced(kSmall, "gameSizeX=4", "gameSizeX=35"), 2, "gameSizeX 35 out of range"},
         {replaced(kSmall, "growMode=0", "growMode=2"), 2, "growMode must be 0 or 1"},
+        {replaced(kSmall, "gameSizeY=3", "gameSizeY=2000000000"), 2, "gameSizeY 2000000000 out of range"},
         {replaced(kSmall, "movesGoal=1;break;", "movesGoal=1;xSpot=1;break;"), 2, "phase 0 may write only the header"},
         {replaced(kSmall, "case 4:return(1);", "case 4:return(2);"), 11, "the exit count is 2"},
         {replaced(kSmall, "case 3:\nxSpot=1;ySpot=1;\ninfo1=7;info2=2;info3=0;info4=-1;\nbreak;\n", ""), 6,

@@ -1,4 +1,4 @@
-// Faults of the rules as first written, and the sound behaviour that replaces them.
+// Where a careless rule would corrupt the board or hang the level: what happens instead.
 #include "board/laser_rules.h"
 #include "board/scoring.h"
 #include "board/snake_skin.h"
@@ -27,7 +27,7 @@ void expectWholeSnake(const Board& b) {
     }
 }
 
-// F1: a switch press clears the beam cells of its line only, not the snake lying in it.
+// A switch press clears the beam cells of its line only, not the snake lying in it.
 TEST(Fault, SwitchPressClearsOnlyTheBeamOfItsLine) {
     Fixture f(7, 10);
     const int left = f.reserveId(), right = f.reserveId();
@@ -48,7 +48,7 @@ TEST(Fault, SwitchPressClearsOnlyTheBeamOfItsLine) {
     EXPECT_EQ(b.headCol(), 8);
 }
 
-// F2: pressing a switch opens its door only where nothing stands in it.
+// Pressing a switch opens its door only where nothing stands in it.
 TEST(Fault, SwitchPressNeverOverwritesWhatStandsInTheDoor) {
     Fixture f = fixtureA();
     const int door = f.regularDoor(3, 6, 1);
@@ -64,7 +64,7 @@ TEST(Fault, SwitchPressNeverOverwritesWhatStandsInTheDoor) {
     EXPECT_EQ(b.headCol(), 7);
 }
 
-// F3: a beam lit again through the head's cell during the death drain kills the snake
+// A beam lit again through the head's cell during the death drain kills the snake
 // (the cell shows a body piece then) and arms the restart.
 TEST(Fault, BeamRelitThroughTheDrainingHeadKills) {
     Fixture f(7, 14);
@@ -85,7 +85,7 @@ TEST(Fault, BeamRelitThroughTheDrainingHeadKills) {
     expectWholeSnake(b);
 }
 
-// F4: a cell of the line is lit only from a memory of the line's own family.
+// A cell of the line is lit only from a memory of the line's own family.
 TEST(Fault, BeamRestoredOnlyFromItsOwnMemory) {
     for (int memory : {decoNone, decoBeamHorizontal}) {
         Fixture f(7, 16);
@@ -104,7 +104,7 @@ TEST(Fault, BeamRestoredOnlyFromItsOwnMemory) {
     }
 }
 
-// F5: a fourth egg cell is counted but cannot be listed; only listed eggs are recorded.
+// A fourth egg cell is counted but cannot be listed; only listed eggs are recorded.
 TEST(Fault, FinishRecordsOnlyTheListedEggs) {
     Fixture f(7, 10);
     f.snake({{2, 1, cellHead}, {3, 1, 70}, {4, 1, 95}}, dirUp);
@@ -123,7 +123,7 @@ TEST(Fault, FinishRecordsOnlyTheListedEggs) {
     EXPECT_EQ(saved(save, "stBaskets"), 3);
 }
 
-// F6: recorded ids never alias live identities, and nothing pairs with itself.
+// Recorded ids never alias live identities, and nothing pairs with itself.
 TEST(Fault, RecordedIdsResolveApartAndNothingPairsWithItself) {
     Fixture f = fixtureA();
     const int self = f.reserveId();
@@ -157,7 +157,7 @@ TEST(Fault, LaserPairsAreAlwaysMutual) {
     EXPECT_EQ(b.laserHeads[2].laserLinked, noDevice);
 }
 
-// F7: beam walks stay off the outer ring, whatever ends the line.
+// Beam walks stay off the outer ring, whatever ends the line.
 TEST(Fault, BeamWalksNeverTouchTheRing) {
     Fixture f(7, 10);
     f.laserHead(2, 0, dirRight);   // nothing faces it: the ring ends the line
@@ -186,7 +186,7 @@ TEST(Fault, CellsOffTheGridReadAsWalls) {
     EXPECT_EQ(b.bgGrid.at(9, 9), decoNone);
 }
 
-// F8: a hole without a partner is a wall.
+// A hole without a partner is a wall.
 TEST(Fault, AHoleWithoutAPartnerActsAsAWall) {
     Fixture f = fixtureA();
     f.hole(3, 6, 4711);
@@ -207,7 +207,7 @@ TEST(Fault, AHoleWithoutAPartnerActsAsAWall) {
     EXPECT_FALSE(swipeAllowed(c, dirRight));
 }
 
-// F9: a saved skin that names none leaves the sprites as they are, or gives skin 0.
+// A saved skin that names none leaves the sprites as they are, or gives skin 0.
 TEST(Fault, SkinOutOfRangeFallsBackToSkinZero) {
     EXPECT_EQ(snakeSkinFor(3, -1), 3);
     EXPECT_EQ(snakeSkinFor(7, -1), 0);
@@ -217,7 +217,7 @@ TEST(Fault, SkinOutOfRangeFallsBackToSkinZero) {
     EXPECT_EQ(snakeSkinFor(5, 4), 5);
 }
 
-// F11: a death on a blade, bloody or not, counts as a saw death.
+// A death on a blade, bloody or not, counts as a saw death.
 TEST(Fault, BladeDeathsCountAsSawDeaths) {
     for (int blade : {cellBlade, cellBladeBloody}) {
         Fixture f = fixtureA();

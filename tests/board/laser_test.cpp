@@ -103,6 +103,19 @@ TEST(Laser, PushingAlongADarkStretchOntoTheEndPieceDoesNothingElse) {
     EXPECT_EQ(b.length, 3);
 }
 
+// The shadow darkens beam cells only; anything else in the stretch stays where it is.
+TEST(Laser, ShadowDarkensOnlyBeamCells) {
+    Fixture f(7, 10);
+    const int right = f.reserveId();
+    f.laserHead(3, 0, dirRight, right);
+    f.laserHead(3, 9, dirLeft, noId, 1, right);
+    f.beamRow(3, 1, 8).cell(3, 2, cellBlock).cell(3, 4, cellEgg).cell(3, 6, cellBlock);
+    f.snake({{1, 5, cellHead}, {1, 4, 74}, {1, 3, 97}}, dirRight);
+    Board b = f.load();
+    shadowAfterPush(b, dirDown, 3, 6);
+    EXPECT_EQ(row(b, 3), (std::vector<int>{241, 143, 40, 0, cellEgg, 0, 40, 144, 145, 243}));
+}
+
 TEST(Laser, KillLaserClearsTheWholeSnake) {
     Fixture f(5, 10);
     f.snake({{2, 6, cellHead}, {2, 5, 74}, {2, 4, 75}, {2, 3, 74}, {2, 2, 75}, {2, 1, 96}}, dirRight);

@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True   # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import achievement_popup  # noqa: E402
 import cells      # noqa: E402
 import devices    # noqa: E402
 import effects    # noqa: E402
@@ -22,7 +23,7 @@ import styles     # noqa: E402
 
 def all_strips():
     strips = []
-    for module in (snake, cells, devices, styles, effects):
+    for module in (snake, cells, devices, styles, effects, achievement_popup):
         strips += module.build()
     names = [s.name for s in strips]
     duplicates = sorted({n for n in names if names.count(n) > 1})

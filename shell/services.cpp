@@ -1,0 +1,32 @@
+#include "shell/services.h"
+
+#include "platform/desktop_services.h"
+
+namespace game {
+
+namespace {
+Services g_services;
+}
+
+Services& services() { return g_services; }
+void setServices(const Services& s) { g_services = s; }
+void resetServices() { g_services = Services{}; }
+
+Services servicesOf(platform::DesktopServices& d) {
+    Services s;
+    s.ads = &d.ads;
+    s.online = &d.online;
+    s.analytics = &d.analytics;
+    s.notifications = &d.notifications;
+    s.device = &d.device;
+    s.appSdk = &d.appSdk;
+    s.links = &d.links;
+    s.dialogs = &d.dialogs;
+    s.web = &d.web;
+    s.userFiles = &d.userFiles;
+    s.settings = &d.settings;
+    s.deliverWeb = [&d](const rt::AsyncEvent& e) { return d.deliver(e); };
+    return s;
+}
+
+}  // namespace game

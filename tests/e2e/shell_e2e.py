@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Start-up checks on the built game, run headless in a fresh user data folder.
+
+Usage: shell_e2e.py CHECK QUILLOP SAVE_FILE_TOOL
+  CHECK is first_launch, fiftieth_launch or damaged_save."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = """wait {frames}
+dump save {folder}/save.json
+dump log {folder}/log.json
+quit
+"""
+
+
+class Run:
+    def __init__(self, game, tool, folder):
+        self.game = game
+        self.tool = tool
+        self.folder = folder
+        self.data = os.path.join(folder, "data")
+
+    def launch(self, frames=5):
+        script = os.path.join(self.folder, "script.txt")
+        with open(script, "w") as f:
+            f.write(SCRIPT.format(frames=frames, folder=self.folder))
+        done = subprocess.run([self.game, "--headless", "--seed", "1", "--data-dir", self.data, "--script", script],
+                              capture_output=True, text=True, timeout=60)
+        if done.returncode != 0:
+            fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
+        with open(os.path.join(self.folder, "save.json")) as f:
+            save = json.load(f)
+        with open(os.path.join(self.folder, "log.json")) as f:
+            log = json.load(f)
+        return save, log
+
+    def write_save(self, save):
+        path = os.path.join(self.folder, "edited.json")
+        with open(path, "w") as f:
+            json.dump(save, f)
+        os.makedirs(self.data, exist_ok=True)
+        subprocess.run([self.tool, path, os.path.join(self.data, "SAVE.bin")], check=True)
+
+    def file(self, name):
+        return os.path.join(self.data, name)
+
+    def analytics(self):
+        with open(self.file("analytics.jsonl")) as f:
+            return [(e["category"], e["action"]) for e in map(json.loads, f)]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def sounds(log, name):
+    return [e for e in log if e["kind"] == "sound" and e.get("name") == name]
+
+
+def first_launch(run):
+    save, log = run.launch()
+    expect(os.path.isfile(run.file("SAVE.bin")), "no SAVE.bin in the data folder")
+    expect(run.analytics() == [("GAME LAUNCH", "STARTUP LANG = 'en'"), ("GAME LAUNCH", "LAUNCH # 1")],
+           f"analytics of a first launch: {run.analytics()}")
+    expect(len(save) == 837, f"{len(save)} keys in the first save map")
+    expect(save["launched"] == 1 and save["language"] == "en" and save["eggs"] == 0, "first-launch values")
+    online = [e.get("call") for e in log if e["kind"] == "online"]
+    expect("signIn" in online, "a first launch signs in")
+    # the second launch counts on and sends no language event
+    save, _ = run.launch()
+    expect(save["launched"] == 2, "the second launch is numbered 2")
+    expect(run.analytics()[2:] == [("GAME LAUNCH", "LAUNCH # 2")], f"second launch analytics: {run.analytics()}")
+
+
+def fiftieth_launch(run):
+    save, _ = run.launch()
+    save["launched"] = 49
+    run.write_save(save)
+    save, log = run.launch(frames=3)
+    expect(save["launched"] == 50, "launch 50")
+    expect(save["achComp51"] == 1, "the 50th launch grants achievement 51")
+    reward = save["eggs"]
+    expect(reward > 0, "achievement 51 pays its reward")
+    expect(len(sounds(log, "snd_achievement")) == 1, "one achievement jingle")
+    # the pop-up's eggs reach the menu
+    _, log = run.launch(frames=3)
+    save, log = run.launch(frames=130)
+    expect(save["launched"] == 52 and save["eggs"] == reward, "no second grant on later launches")
+    expect(not sounds(log, "snd_achievement"), "no jingle on later launches")
+    # a save carried over with the flag still 0 gets it at its launch
+    save["launched"] = 70
+    save["achComp51"] = 0
+    save["eggs"] = 5
+    run.write_save(save)
+    save, _ = run.launch(frames=3)
+    expect(save["achComp51"] == 1 and save["eggs"] == 5 + reward, "a carried-over save at launch 71")
+
+
+def damaged_save(run):
+    # nothing good to fall back on: a first launch, the damaged bytes kept aside
+    os.makedirs(run.data)
+    garbage = b"\x00not a save file\xff" * 7
+    with open(run.file("SAVE.bin"), "wb") as f:
+        f.write(garbage)
+    save, log = run.launch()
+    expect(save["launched"] == 1 and len(save) == 837, "a damaged save starts afresh")
+    kept = [n for n in os.listdir(run.data) if n.startswith("SAVE.bin.damaged")]
+    expect(kept, f"the damaged file is kept aside: {os.listdir(run.data)}")
+    with open(run.file(kept[0]), "rb") as f:
+        expect(f.read() == garbage, "the copy aside holds the damaged bytes")
+    expect(any(e["kind"] == "debug" and "save map" in e.get("text", "") for e in log), "the debug log names it")
+
+    # a good backup is taken instead of starting afresh
+    run.launch()
+    run.launch()
+    with open(run.file("SAVE.bin"), "r+b") as f:
+        data = f.read()
+        f.seek(len(data) // 2)
+        f.write(b"\x55\xaa\x55\xaa")
+    save, _ = run.launch()
+    expect(save["launched"] == 3, f"launch after a damaged file with a good backup: {save['launched']}")
+
+    # a truncated file does not crash either
+    with open(run.file("SAVE.bin"), "r+b") as f:
+        f.truncate(10)
+    save, _ = run.launch()
+    expect(save["launched"] >= 1, "a truncated save")
+
+
+CHECKS = {"first_launch": first_launch, "fiftieth_launch": fiftieth_launch, "damaged_save": damaged_save}
+
+
+def main(argv):
+    if len(argv) != 4 or argv[1] not in CHECKS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    folder = tempfile.mkdtemp(prefix="quillop-e2e-")
+    try:
+        CHECKS[argv[1]](Run(argv[2], argv[3], folder))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

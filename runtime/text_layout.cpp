@@ -17,9 +17,11 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
 
 namespace {
 
+// Chinese and Japanese may break between any two characters. Korean separates its words
+// with spaces, so Hangul (0x1100-0x11FF, 0xAC00-0xD7AF) breaks only at spaces, like Latin.
 bool isCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 struct Piece {

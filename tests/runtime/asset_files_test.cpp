@@ -78,6 +78,10 @@ TEST(BreakLines, NewlinesSpacesAndCjk) {
     // CJK breaks between characters without spaces
     EXPECT_EQ(rt::breakLines("\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C", 25, tenEach),
               (V{"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xB8\x96\xE7\x95\x8C"}));
+    // Korean words are kept whole: Hangul breaks only at spaces
+    const std::string ganada = "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4";   // three syllables
+    EXPECT_EQ(rt::breakLines(ganada, 25, tenEach), (V{ganada}));
+    EXPECT_EQ(rt::breakLines(ganada + " " + ganada, 35, tenEach), (V{ganada, ganada}));
     EXPECT_EQ(rt::breakLines("", 50, tenEach), (V{""}));
 }
 

@@ -3,12 +3,15 @@
 #include <iostream>
 #include <memory>
 
+#include "board/entities/board_wiring.h"
+#include "board/entities/command_line_level.h"
 #include "board/level_data.h"
 #include "board/level_definition.h"
 #include "board/level_library.h"
 #include "platform/desktop_services.h"
 #include "runtime/app.h"
 #include "runtime/command_line.h"
+#include "screens/screens_setup.h"
 #include "shell/first_load.h"
 #include "shell/run_dumps.h"
 #include "shell/screen_links.h"
@@ -19,9 +22,8 @@
 namespace {
 
 // The game's own options, after the runtime's.
-void addGameOptions(rt::OptionParser& parser) {
-    // The board adds its start options here: --level G L and --level-file FILE.
-    (void)parser;
+void addGameOptions(rt::OptionParser& parser, board::entities::CommandLineLevel& level) {
+    board::entities::addLevelOptions(parser, level);
 }
 
 // The level definitions' part of the shell: the collectible eggs of a level (phase 0).
@@ -40,7 +42,8 @@ void wireLevelDefinitions() {
 
 int main(int argc, char** argv) {
     rt::OptionParser parser;
-    addGameOptions(parser);
+    board::entities::CommandLineLevel levelStart;
+    addGameOptions(parser, levelStart);
     rt::CommandLine cl;
     std::string error;
     switch (parser.parse(argc, argv, cl, &error)) {
@@ -73,16 +76,21 @@ int main(int argc, char** argv) {
     game::setServices(game::servicesOf(*services));
     auto wiring = std::make_unique<game::StartupWiring>(app->world(), assets, dataDir.path);
     wireLevelDefinitions();
+    screens::registerScreens();
 
     app->driver().registerDump("save", [] { return game::saveDumpJson(); });
     app->driver().registerDump("board", [] { return game::boardDumpJson(); });
+    board::entities::wireBoard(app->world(), app->driver());
     app->onForeground([&services](bool foreground) {
         services->device.setBackground(!foreground);
         const game::ScreenLinks& links = game::screenLinks();
         if (!foreground && links.pauseForBackground) links.pauseForBackground();
     });
     const bool seedGiven = app->seedGiven();
-    app->onStart([seedGiven](rt::World& w) { w.create<game::FirstLoad>(seedGiven); });
+    app->onStart([seedGiven, &levelStart](rt::World& w) {
+        w.create<game::FirstLoad>(seedGiven);
+        board::entities::startCommandLineLevel(w, levelStart);
+    });
     const int status = app->run();
 
     // the services go before the world, and nothing may reach them afterwards

@@ -36,6 +36,7 @@ struct Switch {
     int linkNumber = -1;
     int frame = 0;          // 0 released .. 9 pressed (exit switch: 0 or 1)
     int imageSpeed = 0;     // +1 runs the press animation forward, -1 back
+    int link = 0;           // editor: 1 while a link from this switch is being drawn
 };
 
 struct ExitDoor {
@@ -45,6 +46,7 @@ struct ExitDoor {
     int linkNumber = -1;
     int frame = 0;             // 0 closed .. 11 open
     int imageSpeed = 0;        // 1 while the opening plays
+    int link = 0;              // editor flag, cleared by every unlink
 };
 
 struct RegularDoor {
@@ -55,6 +57,7 @@ struct RegularDoor {
     int linkedUp = noDevice;   // its switch
     int linkNumber = -1;
     int frame = 0;             // 0 closed, 1 open
+    int link = 0;              // editor flag, cleared by every unlink
 };
 
 struct LaserHead {
@@ -66,6 +69,7 @@ struct LaserHead {
     int linkedUp = noDevice;     // its switch
     int linkNumber = -1;
     int frame = 0;             // 0 off, 1 on
+    int link = 0;              // editor: 1 while this head waits for its partner
 };
 
 struct DoorMove {
@@ -74,11 +78,13 @@ struct DoorMove {
     int doorSwitch = 0;
     int animationPlay = 0;     // 0 none, 1 opening, 2 closing
     int frame = 0;             // 0 closed .. 9 open
+    int myID = 0;              // identity on this board, for the entity that shows it
 };
 
 struct OneWay {
     int objX = 0, objY = 0;
     int dir = 0;
+    int myID = 0;              // identity on this board, for the entity that shows it
 };
 
 struct Hole {

@@ -199,6 +199,7 @@ private:
             m.objY = r.ySpot;
             m.state = r.state;
             m.frame = r.state == 0 ? 9 : 0;
+            m.myID = newIdentity(b_);
             b_.doorMoves.push_back(m);
             add(DeviceKind::DoorMove, static_cast<int>(b_.doorMoves.size()) - 1);
         }
@@ -206,7 +207,7 @@ private:
 
     void oneWays() {
         for (const OneWayRecord& r : d_.oneWays) {
-            b_.oneWays.push_back({r.xSpot, r.ySpot, r.dir});
+            b_.oneWays.push_back({r.xSpot, r.ySpot, r.dir, newIdentity(b_)});
             add(DeviceKind::OneWay, static_cast<int>(b_.oneWays.size()) - 1);
         }
     }

@@ -161,7 +161,8 @@ std::optional<ServiceSettings> ServiceSettings::parse(const std::string& text, c
         readBool(object(root, "", "network", {"connected"}), "network", "connected", s.networkConnected);
         readAddress(object(root, "", "translation", {"base_url"}), "translation", "base_url", s.translationBaseUrl);
 
-        const json* links = object(root, "", "links", {"store", "maker_page", "game_page", "privacy_policy"});
+        const json* links =
+            object(root, "", "links", {"store", "maker_page", "game_page", "maker_microblog", "privacy_policy"});
         if (links) {
             const json* store = object(*links, "links", "store", {"android", "ios"});
             readAddress(store, "links.store", "android", s.links.storeAndroid);
@@ -169,6 +170,7 @@ std::optional<ServiceSettings> ServiceSettings::parse(const std::string& text, c
         }
         readAddress(links, "links", "maker_page", s.links.makerPage);
         readAddress(links, "links", "game_page", s.links.gamePage);
+        readAddress(links, "links", "maker_microblog", s.links.makerMicroblog);
         readAddress(links, "links", "privacy_policy", s.links.privacyPolicy);
 
         readText(object(root, "", "analytics", {"tracking_id"}), "analytics", "tracking_id", s.analyticsTrackingId);

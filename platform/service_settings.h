@@ -33,6 +33,7 @@ struct LinkSettings {
     std::string storeIos;
     std::string makerPage;
     std::string gamePage;
+    std::string makerMicroblog;
     std::string privacyPolicy;
 };
 

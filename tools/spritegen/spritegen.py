@@ -17,13 +17,17 @@ import achievement_popup  # noqa: E402
 import cells      # noqa: E402
 import devices    # noqa: E402
 import effects    # noqa: E402
+import level_screens  # noqa: E402
+import menu_screens  # noqa: E402
+import shop_wheel_stats  # noqa: E402
 import snake      # noqa: E402
 import styles     # noqa: E402
 
 
 def all_strips():
     strips = []
-    for module in (snake, cells, devices, styles, effects, achievement_popup):
+    for module in (snake, cells, devices, styles, effects, achievement_popup, menu_screens, level_screens,
+                   shop_wheel_stats):
         strips += module.build()
     names = [s.name for s in strips]
     duplicates = sorted({n for n in names if names.count(n) > 1})

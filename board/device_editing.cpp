@@ -1,0 +1,579 @@
+#include "board/device_editing.h"
+
+#include <vector>
+
+#include "board/laser_rules.h"
+
+namespace board {
+
+namespace {
+
+constexpr int leftButton = 0;
+constexpr int rightButton = 1;
+
+template <class T>
+T& at(std::vector<T>& list, int i) {
+    return list[static_cast<std::size_t>(i)];
+}
+
+template <class T>
+bool inList(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size());
+}
+
+// The fields a switch's target keeps about its switch.
+struct TargetFields {
+    int* linkedUp = nullptr;
+    int* linkNumber = nullptr;
+    int* link = nullptr;
+};
+
+TargetFields targetFields(Board& b, DeviceRef t) {
+    switch (t.kind) {
+    case DeviceKind::LaserHead:
+        if (inList(b.laserHeads, t.index)) {
+            LaserHead& h = at(b.laserHeads, t.index);
+            return {&h.linkedUp, &h.linkNumber, &h.link};
+        }
+        break;
+    case DeviceKind::RegularDoor:
+        if (inList(b.regularDoors, t.index)) {
+            RegularDoor& d = at(b.regularDoors, t.index);
+            return {&d.linkedUp, &d.linkNumber, &d.link};
+        }
+        break;
+    case DeviceKind::ExitDoor:
+        if (inList(b.exitDoors, t.index)) {
+            ExitDoor& e = at(b.exitDoors, t.index);
+            return {&e.linkedUp, &e.linkNumber, &e.link};
+        }
+        break;
+    default: break;
+    }
+    return {};
+}
+
+void freeLinkNumber(BoardGlobals& g, int n) {
+    if (n >= 0 && n < static_cast<int>(g.linkArray.size())) g.linkArray[static_cast<std::size_t>(n)] = 0;
+}
+
+// The lowest free number the editor hands out, now taken; -1 when all are in use.
+int takeLinkNumber(BoardGlobals& g) {
+    for (int i = 0; i < g.totalLinks; ++i) {
+        if (i >= static_cast<int>(g.linkArray.size())) g.linkArray.resize(static_cast<std::size_t>(i) + 1, 0);
+        if (g.linkArray[static_cast<std::size_t>(i)] == 0) {
+            g.linkArray[static_cast<std::size_t>(i)] = 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+LaserHead* partnerHead(Board& b, const LaserHead& h) {
+    if (!inList(b.laserHeads, h.laserLinked)) return nullptr;
+    LaserHead* p = &at(b.laserHeads, h.laserLinked);
+    return p == &h ? nullptr : p;
+}
+
+bool editable(const BoardGlobals& g) { return g.mouse == 0 && g.link == noId; }
+
+// The cells of a head's beam line, from next to it up to the facing head or the beam bounds,
+// and whether the facing head ends it.
+struct LineCells {
+    std::vector<std::pair<int, int>> cells;
+    bool facingEnds = false;
+};
+
+LineCells lineCells(const Board& b, const LaserHead& h) {
+    LineCells out;
+    const BeamLine line = beamLineOf(h.angle);
+    int r = h.objY + line.dr, c = h.objX + line.dc;
+    while (insideBeamBounds(b, r, c) && b.cell(r, c) != line.facingCode) {
+        out.cells.emplace_back(r, c);
+        r += line.dr;
+        c += line.dc;
+    }
+    out.facingEnds = b.cell(r, c) == line.facingCode;
+    return out;
+}
+
+// The pairing lays the beam along the head's own line into both grids. Blocks keep their
+// cells with the memory under them; between the first and the last block only the memory
+// lies, so the beam is dark there.
+void layPairBeam(Board& b, const LaserHead& h) {
+    const BeamLine line = beamLineOf(h.angle);
+    const LineCells lc = lineCells(b, h);
+    const int n = static_cast<int>(lc.cells.size());
+    int firstBlock = -1, lastBlock = -1;
+    for (int k = 0; k < n; ++k) {
+        const auto [r, c] = lc.cells[static_cast<std::size_t>(k)];
+        if (b.cell(r, c) != cellBlock) continue;
+        if (firstBlock < 0) firstBlock = k;
+        lastBlock = k;
+    }
+    for (int k = 0; k < n; ++k) {
+        const auto [r, c] = lc.cells[static_cast<std::size_t>(k)];
+        int piece = k == 0 ? line.pieceNear : line.pieceMiddle;
+        if (k == n - 1 && lc.facingEnds) piece = line.pieceFar;
+        b.bgGrid.set(r, c, piece + beamMemoryOffset);
+        if (b.cell(r, c) == cellBlock) continue;
+        if (firstBlock >= 0 && k > firstBlock && k < lastBlock) continue;
+        b.setCell(r, c, piece);
+    }
+}
+
+void clearLineBothGrids(Board& b, const LaserHead& h) {
+    for (const auto& [r, c] : lineCells(b, h).cells) {
+        b.setCell(r, c, cellEmpty);
+        b.bgGrid.set(r, c, decoNone);
+    }
+}
+
+void shiftIndex(int& ref, int removed) {
+    if (ref == removed) ref = noDevice;
+    else if (ref > removed) --ref;
+}
+
+void unpairHole(Board& b, BoardGlobals& g, int index) {
+    Hole& h = at(b.holes, index);
+    const int p = h.linkedUp;
+    for (int& slot : g.portalArray)
+        if (slot == h.myID || (inList(b.holes, p) && slot == at(b.holes, p).myID)) slot = 0;
+    h.linkedUp = noDevice;
+    h.linkDone = 0;
+    h.pairColour = -1;
+    if (inList(b.holes, p) && p != index) {
+        Hole& q = at(b.holes, p);
+        q.linkedUp = noDevice;
+        q.linkDone = 0;
+        q.pairColour = -1;
+    }
+    g.portalLink = noId;
+}
+
+}  // namespace
+
+int deviceIndex(const Board& b, DeviceKind kind, int id) {
+    auto find = [id](const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].myID == id) return static_cast<int>(i);
+        return -1;
+    };
+    switch (kind) {
+    case DeviceKind::Switch: return find(b.switches);
+    case DeviceKind::ExitDoor: return find(b.exitDoors);
+    case DeviceKind::RegularDoor: return find(b.regularDoors);
+    case DeviceKind::LaserHead: return find(b.laserHeads);
+    case DeviceKind::DoorMove: return find(b.doorMoves);
+    case DeviceKind::OneWay: return find(b.oneWays);
+    case DeviceKind::Hole: return find(b.holes);
+    }
+    return -1;
+}
+
+void linkTarget(Board& b, BoardGlobals& g, int switchIndex, DeviceRef target) {
+    if (!inList(b.switches, switchIndex)) return;
+    TargetFields t = targetFields(b, target);
+    if (!t.linkedUp) return;
+    Switch& s = at(b.switches, switchIndex);
+    if (s.links >= switchSlots) return;
+    const int number = s.links > 0 ? s.linkNumber : takeLinkNumber(g);
+    *t.linkNumber = number;
+    s.linkNumber = number;
+    s.linkedUp[static_cast<std::size_t>(s.links)] = target;
+    ++s.links;
+    s.link = 0;
+    *t.linkedUp = switchIndex;
+    *t.link = 0;
+    g.link = noId;
+}
+
+void unlinkTarget(Board& b, BoardGlobals& g, DeviceRef target) {
+    TargetFields t = targetFields(b, target);
+    if (!t.linkedUp) return;
+    *t.linkNumber = -1;
+    if (inList(b.switches, *t.linkedUp)) {
+        Switch& s = at(b.switches, *t.linkedUp);
+        for (int k = 0; k < s.links && k < switchSlots; ++k) {
+            if (!(s.linkedUp[static_cast<std::size_t>(k)] == target)) continue;
+            for (int j = k; j + 1 < switchSlots; ++j)
+                s.linkedUp[static_cast<std::size_t>(j)] = s.linkedUp[static_cast<std::size_t>(j) + 1];
+            s.linkedUp[switchSlots - 1] = DeviceRef{};
+            --s.links;
+            break;
+        }
+        if (s.links <= 0) {
+            s.links = 0;
+            freeLinkNumber(g, s.linkNumber);
+            s.linkNumber = -1;
+        }
+        s.link = 0;
+    }
+    *t.linkedUp = noDevice;
+    *t.link = 0;
+    g.link = noId;
+}
+
+void unlinkAll(Board& b, BoardGlobals& g, int switchIndex) {
+    if (!inList(b.switches, switchIndex)) return;
+    Switch& s = at(b.switches, switchIndex);
+    freeLinkNumber(g, s.linkNumber);
+    s.linkNumber = -1;
+    for (int k = 0; k < s.links && k < switchSlots; ++k) {
+        const DeviceRef target = s.linkedUp[static_cast<std::size_t>(k)];
+        TargetFields t = targetFields(b, target);
+        if (t.linkedUp) {
+            *t.linkNumber = -1;
+            *t.linkedUp = noDevice;
+            *t.link = 0;
+        }
+        if (target.kind == DeviceKind::LaserHead && inList(b.laserHeads, target.index))
+            if (LaserHead* p = partnerHead(b, at(b.laserHeads, target.index))) {
+                p->linkNumber = -1;
+                p->linkedUp = noDevice;
+                p->link = 0;
+            }
+    }
+    s.linkedUp.fill(DeviceRef{});
+    s.links = 0;
+}
+
+void removeDevice(Board& b, DeviceRef ref) {
+    const int i = ref.index;
+    auto fixOrder = [&] {
+        std::vector<DeviceRef> order;
+        for (DeviceRef d : b.creationOrder) {
+            if (d.kind == ref.kind) {
+                if (d.index == i) continue;
+                if (d.index > i) --d.index;
+            }
+            order.push_back(d);
+        }
+        b.creationOrder = std::move(order);
+    };
+    auto fixSlots = [&] {
+        for (Switch& s : b.switches)
+            for (DeviceRef& slot : s.linkedUp)
+                if (slot.kind == ref.kind && slot.valid()) shiftIndex(slot.index, i);
+    };
+    switch (ref.kind) {
+    case DeviceKind::Switch:
+        if (!inList(b.switches, i)) return;
+        b.switches.erase(b.switches.begin() + i);
+        for (ExitDoor& e : b.exitDoors) shiftIndex(e.linkedUp, i);
+        for (RegularDoor& d : b.regularDoors) shiftIndex(d.linkedUp, i);
+        for (LaserHead& h : b.laserHeads) shiftIndex(h.linkedUp, i);
+        break;
+    case DeviceKind::ExitDoor:
+        if (!inList(b.exitDoors, i)) return;
+        b.exitDoors.erase(b.exitDoors.begin() + i);
+        fixSlots();
+        break;
+    case DeviceKind::RegularDoor:
+        if (!inList(b.regularDoors, i)) return;
+        b.regularDoors.erase(b.regularDoors.begin() + i);
+        fixSlots();
+        break;
+    case DeviceKind::LaserHead:
+        if (!inList(b.laserHeads, i)) return;
+        b.laserHeads.erase(b.laserHeads.begin() + i);
+        for (LaserHead& h : b.laserHeads) shiftIndex(h.laserLinked, i);
+        fixSlots();
+        break;
+    case DeviceKind::DoorMove:
+        if (!inList(b.doorMoves, i)) return;
+        b.doorMoves.erase(b.doorMoves.begin() + i);
+        break;
+    case DeviceKind::OneWay:
+        if (!inList(b.oneWays, i)) return;
+        b.oneWays.erase(b.oneWays.begin() + i);
+        break;
+    case DeviceKind::Hole:
+        if (!inList(b.holes, i)) return;
+        b.holes.erase(b.holes.begin() + i);
+        for (Hole& h : b.holes) shiftIndex(h.linkedUp, i);
+        break;
+    }
+    fixOrder();
+}
+
+EditOutcome switchPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys) {
+    if (!inList(b.switches, index)) return EditOutcome::Nothing;
+    Switch& s = at(b.switches, index);
+    if (button == rightButton) {
+        if (s.switchType == switchExit || keys.tab) return EditOutcome::Nothing;
+        if (g.link != noId) {
+            if (g.link != s.myID) return EditOutcome::Nothing;
+            s.link = 0;
+            g.link = noId;
+            return EditOutcome::Changed;
+        }
+        if (g.mouse != 0 || s.links >= switchSlots || s.link != 0) return EditOutcome::Nothing;
+        s.link = 1;
+        g.link = s.myID;
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton || !editable(g)) return EditOutcome::Nothing;
+    if (keys.ctrl && s.switchType != switchExit) {
+        if (s.links <= 0) return EditOutcome::Nothing;
+        unlinkAll(b, g, index);
+        at(b.switches, index).link = 0;
+        g.link = noId;
+        return EditOutcome::Changed;
+    }
+    g.mouse = s.switchType == switchOneShot ? itemSwitch : s.switchType == switchHeld ? itemSwitchHold : itemSwitchExit;
+    if (s.links > 0) unlinkAll(b, g, index);
+    g.link = noId;
+    removeDevice(b, {DeviceKind::Switch, index});
+    return EditOutcome::Removed;
+}
+
+EditOutcome laserHeadPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys) {
+    if (!inList(b.laserHeads, index)) return EditOutcome::Nothing;
+    const DeviceRef self{DeviceKind::LaserHead, index};
+    if (button == rightButton) {
+        LaserHead& h = at(b.laserHeads, index);
+        if (keys.shift) {
+            if (g.laserLink == noId) {
+                if (g.mouse != 0 || h.laserLinked != noDevice || h.link != 0) return EditOutcome::Nothing;
+                h.link = 1;
+                g.laserLink = h.myID;
+                return EditOutcome::Changed;
+            }
+            if (g.laserLink == h.myID) {
+                h.link = 0;
+                g.laserLink = noId;
+                return EditOutcome::Changed;
+            }
+            const int p = deviceIndex(b, DeviceKind::LaserHead, g.laserLink);
+            if (p < 0) {
+                g.laserLink = noId;   // the waiting head is gone
+                return EditOutcome::Changed;
+            }
+            if (h.laserLinked != noDevice) return EditOutcome::Nothing;
+            LaserHead& P = at(b.laserHeads, p);
+            P.laserLinked = index;
+            P.link = 0;
+            P.state = 1;
+            P.frame = 1;
+            h.state = 1;
+            h.frame = 1;
+            h.laserLinked = p;
+            if (h.linkedUp != noDevice) {
+                P.linkedUp = h.linkedUp;
+                P.linkNumber = h.linkNumber;
+            } else if (P.linkedUp != noDevice) {
+                h.linkedUp = P.linkedUp;
+                h.linkNumber = P.linkNumber;
+            }
+            g.laserLink = noId;
+            layPairBeam(b, h);
+            return EditOutcome::Changed;
+        }
+        if (g.link != noId) {
+            if (h.linkedUp != noDevice) return EditOutcome::Nothing;
+            const int s = deviceIndex(b, DeviceKind::Switch, g.link);
+            if (s < 0) {
+                g.link = noId;
+                return EditOutcome::Changed;
+            }
+            linkTarget(b, g, s, self);
+            LaserHead& linked = at(b.laserHeads, index);
+            if (LaserHead* partner = partnerHead(b, linked)) {
+                partner->linkedUp = s;
+                partner->linkNumber = linked.linkNumber;
+            }
+            return EditOutcome::Changed;
+        }
+        h.angle = (h.angle + 1) % 4;
+        b.setCell(h.objY, h.objX, cellLaserHeadUp + h.angle);
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton || !editable(g)) return EditOutcome::Nothing;
+    LaserHead& h = at(b.laserHeads, index);
+    if (keys.ctrl) {
+        if (h.linkedUp == noDevice) return EditOutcome::Nothing;
+        h.state = 0;
+        h.frame = 0;
+        unlinkTarget(b, g, self);
+        if (LaserHead* p = partnerHead(b, at(b.laserHeads, index))) {
+            p->frame = 0;
+            p->linkNumber = -1;
+            p->linkedUp = noDevice;
+            p->link = 0;
+        }
+        return EditOutcome::Changed;
+    }
+    g.mouse = cellLaserHeadUp + h.angle;
+    b.setCell(h.objY, h.objX, cellEmpty);
+    const bool hasSwitch = h.linkedUp != noDevice;
+    if (LaserHead* p = partnerHead(b, h)) {
+        if (hasSwitch) {
+            h.state = 0;
+            h.frame = 0;
+            unlinkTarget(b, g, self);
+        }
+        p->state = 0;
+        p->frame = 0;
+        p->linkNumber = -1;
+        p->linkedUp = noDevice;
+        p->laserLinked = noDevice;
+        LaserHead& self_ = at(b.laserHeads, index);
+        self_.laserLinked = noDevice;
+        clearLineBothGrids(b, self_);
+    } else if (hasSwitch) {
+        unlinkTarget(b, g, self);
+    }
+    if (g.laserLink == at(b.laserHeads, index).myID) g.laserLink = noId;
+    removeDevice(b, self);
+    return EditOutcome::Removed;
+}
+
+EditOutcome regularDoorPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys) {
+    if (!inList(b.regularDoors, index)) return EditOutcome::Nothing;
+    const DeviceRef self{DeviceKind::RegularDoor, index};
+    RegularDoor& d = at(b.regularDoors, index);
+    if (button == rightButton) {
+        if (g.link != noId) {
+            if (d.linkedUp != noDevice) return EditOutcome::Nothing;
+            const int s = deviceIndex(b, DeviceKind::Switch, g.link);
+            if (s < 0) {
+                g.link = noId;
+                return EditOutcome::Changed;
+            }
+            linkTarget(b, g, s, self);
+            return EditOutcome::Changed;
+        }
+        d.state = d.state == 0 ? 1 : 0;
+        if (b.cell(d.objY, d.objX) == cellRegularDoorOpen) {
+            b.setCell(d.objY, d.objX, cellRegularDoorClosed);
+            d.frame = 0;
+        } else {
+            b.setCell(d.objY, d.objX, cellRegularDoorOpen);
+            d.frame = 1;
+        }
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton || !editable(g)) return EditOutcome::Nothing;
+    if (keys.ctrl) {
+        if (d.linkedUp == noDevice) return EditOutcome::Nothing;
+        unlinkTarget(b, g, self);
+        return EditOutcome::Changed;
+    }
+    g.mouse = d.state == 0 ? cellRegularDoorOpen : cellRegularDoorClosed;
+    b.setCell(d.objY, d.objX, cellEmpty);
+    if (d.linkedUp != noDevice) unlinkTarget(b, g, self);
+    removeDevice(b, self);
+    return EditOutcome::Removed;
+}
+
+EditOutcome doorMovePress(Board& b, BoardGlobals& g, int index, int button, EditKeys) {
+    if (!inList(b.doorMoves, index)) return EditOutcome::Nothing;
+    DoorMove& d = at(b.doorMoves, index);
+    if (button == rightButton) {
+        d.state = d.state == 0 ? 1 : 0;
+        d.animationPlay = 0;
+        if (b.cell(d.objY, d.objX) == cellDoorMoveOpen) {
+            b.setCell(d.objY, d.objX, cellDoorMoveClosed);
+            d.frame = 0;
+        } else {
+            b.setCell(d.objY, d.objX, cellDoorMoveOpen);
+            d.frame = 9;
+        }
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton) return EditOutcome::Nothing;
+    b.setCell(d.objY, d.objX, cellEmpty);
+    g.mouse = d.state == 0 ? cellDoorMoveOpen : cellDoorMoveClosed;
+    removeDevice(b, {DeviceKind::DoorMove, index});
+    return EditOutcome::Removed;
+}
+
+EditOutcome oneWayPress(Board& b, BoardGlobals& g, int index, int button, EditKeys) {
+    if (!inList(b.oneWays, index)) return EditOutcome::Nothing;
+    OneWay& o = at(b.oneWays, index);
+    if (button == rightButton) {
+        o.dir = (o.dir + 1) % 4;
+        b.setCell(o.objY, o.objX, ownArrow(o.dir));
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton) return EditOutcome::Nothing;
+    b.setCell(o.objY, o.objX, cellEmpty);
+    g.mouse = ownArrow(o.dir);
+    removeDevice(b, {DeviceKind::OneWay, index});
+    return EditOutcome::Removed;
+}
+
+EditOutcome holePress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys) {
+    if (!inList(b.holes, index)) return EditOutcome::Nothing;
+    Hole& h = at(b.holes, index);
+    if (button == rightButton) {
+        if (g.portalLink == noId) {
+            if (keys.ctrl) return EditOutcome::Nothing;
+            g.portalLink = h.myID;
+            return EditOutcome::Changed;
+        }
+        if (g.portalLink == h.myID) {
+            g.portalLink = noId;
+            return EditOutcome::Changed;
+        }
+        const int p = deviceIndex(b, DeviceKind::Hole, g.portalLink);
+        g.portalLink = noId;
+        if (p < 0) return EditOutcome::Changed;   // the waiting hole is gone
+        Hole& P = at(b.holes, p);
+        h.linkedUp = p;
+        P.linkedUp = index;
+        h.linkDone = P.linkDone = 1;
+        for (int k = 0; k < static_cast<int>(g.portalArray.size()); ++k) {
+            if (g.portalArray[static_cast<std::size_t>(k)] != 0) continue;
+            g.portalArray[static_cast<std::size_t>(k)] = P.myID;
+            h.pairColour = P.pairColour = k;
+            break;
+        }
+        return EditOutcome::Changed;
+    }
+    if (button != leftButton) return EditOutcome::Nothing;
+    const bool paired = inList(b.holes, h.linkedUp);
+    if (keys.ctrl) {
+        if (!paired) return EditOutcome::Nothing;
+        unpairHole(b, g, index);
+        return EditOutcome::Changed;
+    }
+    b.setCell(h.objY, h.objX, cellEmpty);
+    g.mouse = cellHole;
+    if (paired) unpairHole(b, g, index);
+    if (g.portalLink == at(b.holes, index).myID) g.portalLink = noId;
+    removeDevice(b, {DeviceKind::Hole, index});
+    return EditOutcome::Removed;
+}
+
+EditOutcome exitDoorPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys) {
+    if (!inList(b.exitDoors, index) || button != leftButton || !editable(g)) return EditOutcome::Nothing;
+    const DeviceRef self{DeviceKind::ExitDoor, index};
+    ExitDoor& e = at(b.exitDoors, index);
+    if (keys.ctrl) {
+        if (e.linkedUp == noDevice) return EditOutcome::Nothing;
+        unlinkTarget(b, g, self);
+        return EditOutcome::Changed;
+    }
+    g.mouse = cellExitClosed;
+    b.setCell(e.objY, e.objX, cellEmpty);
+    if (e.linkedUp != noDevice) unlinkTarget(b, g, self);
+    removeDevice(b, self);
+    return EditOutcome::Removed;
+}
+
+EditOutcome devicePress(Board& b, BoardGlobals& g, DeviceRef device, int button, EditKeys keys) {
+    switch (device.kind) {
+    case DeviceKind::Switch: return switchPress(b, g, device.index, button, keys);
+    case DeviceKind::ExitDoor: return exitDoorPress(b, g, device.index, button, keys);
+    case DeviceKind::RegularDoor: return regularDoorPress(b, g, device.index, button, keys);
+    case DeviceKind::LaserHead: return laserHeadPress(b, g, device.index, button, keys);
+    case DeviceKind::DoorMove: return doorMovePress(b, g, device.index, button, keys);
+    case DeviceKind::OneWay: return oneWayPress(b, g, device.index, button, keys);
+    case DeviceKind::Hole: return holePress(b, g, device.index, button, keys);
+    }
+    return EditOutcome::Nothing;
+}
+
+}  // namespace board

@@ -1,0 +1,52 @@
+#include "board/entities/level_screen.h"
+
+#include "board/entities/basic_level_screen.h"
+#include "board/entities/level_start_sequence.h"
+#include "board/entities/main.h"
+#include "runtime/world.h"
+#include "shell/adverts.h"
+#include "shell/globals.h"
+
+namespace board::entities {
+
+namespace {
+LevelScreenFactory g_factory;
+}
+
+LevelScreen::LevelScreen() {
+    groups = rt::kGroupLevelPiece;
+    // above the floor, the board and its pieces
+    depth = -1000;
+}
+
+void LevelScreen::onCreate() {
+    const rt::Display& d = world().display();
+    middlex = d.viewX() + d.viewWidth() / 2;
+    middley = d.viewY() + d.viewHeight() / 2;
+}
+
+Main* LevelScreen::main() const { return world().first<Main>(); }
+
+void LevelScreen::onTimer(int index) {
+    switch (index) {
+    case 1: onLevelOver(); break;
+    case 8:
+        if (Main* m = main()) restartLevel(*m);
+        break;
+    case 10:
+        game::globals().adCount += 1;
+        game::showAds();
+        break;
+    case 11: game::globals().showAd = 0; break;
+    default: onScreenTimer(index); break;
+    }
+}
+
+void setLevelScreenFactory(LevelScreenFactory factory) { g_factory = std::move(factory); }
+
+LevelScreen* createLevelScreen(rt::World& world) {
+    if (g_factory) return g_factory(world);
+    return world.create<BasicLevelScreen>();
+}
+
+}  // namespace board::entities

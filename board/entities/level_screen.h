@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+
+#include "runtime/instance.h"
+#include "shell/egg_flight.h"
+
+namespace rt {
+class World;
+}
+
+namespace board::entities {
+
+class Main;
+
+// The board's side of the level screen `Bg`, the overlay of every running level. The level
+// start sequence creates one after the board is built (through the factory below) and gives
+// it the board rectangle and the board style; `Main` arms its restart (timer 8) after a death
+// and hands it a finished level (timer 1, with the figures below). The screens subsystem
+// derives its `Bg` from this class; until it sets its factory a BasicLevelScreen is made.
+//
+// The timers 1, 8, 10 and 11 are handled here. Timer 1 calls onLevelOver(); timer 8 restarts
+// the level in `Main` (the level pieces, this screen among them, are swept and a new screen is
+// made); timer 10 (armed on a screen made by a restart) counts the restart toward an
+// interstitial; timer 11 ends an interstitial shown over the level (`showAd` 0). Every other
+// timer goes to onScreenTimer().
+class LevelScreen : public rt::Instance {
+public:
+    LevelScreen();
+    const char* typeName() const override { return "Bg"; }
+
+    // Takes the screen's centre; a derived screen calls it first from its own.
+    void onCreate() override;
+    void onTimer(int index) final;
+
+    // The board's top-left corner, width and height in pixels; the level start sequence
+    // writes them right after the creation.
+    double spotx = -18, spoty = -18, width = 1224, height = 648;
+    // The screen's own centre, taken once at creation.
+    double middlex = 0, middley = 0;
+
+    // The board style (`spriteSetupBoard`): background swatch, rounded-corner sprite,
+    // top-bar swatch and the frame of the top-bar buttons.
+    rt::SpriteId bgSprite = rt::kNoSprite, corner = rt::kNoSprite, topSprite = rt::kNoSprite;
+    int butCol = 0;
+
+    // The level is frozen while the pause menu or the skip popup is open; whoever opens or
+    // closes them sets these and the copies on `Main`.
+    int pause = 0, skipMenu = 0;
+
+    // Written by `Main` when it hands over a finished level, before timer 1 runs out.
+    int eggsOver0 = 0;   // eggs for new stars
+    int eggsOver1 = 0;   // eggs for delivered eggs
+    int eggsOver2 = 0;   // both
+    int starsOver = 0;   // stars - 1
+    int eggCount = 0;    // eggs launched so far
+    int glowBorder = 0;  // the advert multiplier is at its top
+    int canWatch = 1;    // a rewarded video may multiply the eggs
+    game::EggFlight eggFlight;   // the eggs of eggsOver2, two launched at once
+
+    // The board controller of the level, or nullptr.
+    Main* main() const;
+
+    // The device's back key during the level, passed on by `Main` unless its input is locked.
+    virtual void onBackKey() {}
+
+protected:
+    // Timer 1: the level-over sequence starts.
+    virtual void onLevelOver() {}
+    virtual void onScreenTimer(int index) {}
+};
+
+using LevelScreenFactory = std::function<LevelScreen*(rt::World&)>;
+
+// The screens subsystem installs the real level screen here; an empty factory puts back
+// the basic one.
+void setLevelScreenFactory(LevelScreenFactory factory);
+LevelScreen* createLevelScreen(rt::World& world);
+
+}  // namespace board::entities

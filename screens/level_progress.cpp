@@ -1,0 +1,105 @@
+#include "screens/level_progress.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "board/level_data.h"
+#include "board/level_library.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/shell_hooks.h"
+
+namespace screens {
+
+namespace {
+
+board::LevelLibrary* g_library = nullptr;
+std::mutex g_reportedMutex;
+std::set<std::pair<int, int>> g_reported;
+
+// A missing level is reported once per library, not every time a list is opened.
+void reportMissing(int group, int level, const board::DefinitionError& error) {
+    {
+        const std::lock_guard<std::mutex> lock(g_reportedMutex);
+        if (!g_reported.insert({group, level}).second) return;
+    }
+    std::string text = "level " + board::routineName(group, level) + " cannot be used";
+    if (!error.reason.empty()) text += ": " + error.message();
+    game::writeDebugLog(text);
+}
+
+}  // namespace
+
+void useLevelLibrary(board::LevelLibrary* library) {
+    g_library = library;
+    const std::lock_guard<std::mutex> lock(g_reportedMutex);
+    g_reported.clear();
+}
+board::LevelLibrary& levelLibrary() { return g_library ? *g_library : board::LevelLibrary::shipped(); }
+
+std::optional<int> levelEggCount(int group, int level) {
+    board::DefinitionError error;
+    const board::LevelDefinition* def = levelLibrary().find(group, level, &error);
+    if (!def) {
+        reportMissing(group, level, error);
+        return std::nullopt;
+    }
+    board::LevelHeader header;
+    def->answer(0, header);
+    return header.collectibles;
+}
+
+bool levelDefinitionUsable(int group, int level) { return levelEggCount(group, level).has_value(); }
+
+bool episodeUnlocked(int episode) { return game::saveInfo().num(game::episodeKey(episode)) != 0; }
+
+bool levelOpen(int group, int level) {
+    if (!episodeUnlocked(group)) return false;
+    if (level <= 0) return true;
+    return game::saveInfo().num(game::starsKey(group, level - 1)) != -1;
+}
+
+int levelStars(int group, int level) {
+    return static_cast<int>(std::clamp(game::saveInfo().num(game::starsKey(group, level)), 0.0, 3.0));
+}
+
+int episodeStars(int episode) {
+    int sum = 0;
+    for (int l = 0; l < game::kLevelsPerEpisode; ++l) sum += levelStars(episode, l);
+    return sum;
+}
+
+bool levelHasEggsLeft(int group, int level) {
+    const std::optional<int> eggs = levelEggCount(group, level);
+    if (!eggs) return false;
+    return game::saveInfo().num(game::collectKey(group, level)) < *eggs;
+}
+
+bool episodeHasEggsLeft(int episode) {
+    for (int l = 0; l < game::kLevelsPerEpisode; ++l)
+        if (levelHasEggsLeft(episode, l)) return true;
+    return false;
+}
+
+std::optional<std::string> romNum(int episode) {
+    static const std::array<const char*, 12> numerals{"I", "II", "III", "IV", "V", "VI",
+                                                      "VII", "VIII", "IX", "X", "XI", "XII"};
+    if (episode < 0 || episode >= 12) return std::nullopt;
+    return numerals[static_cast<std::size_t>(episode)];
+}
+
+std::optional<std::string> levelBackground(int style) {
+    if (style < 0 || style > 5) return std::nullopt;
+    return "spr_levelBg" + std::to_string(style);
+}
+
+std::optional<int> eggsLevelTotal(int group, int level) {
+    if (group == 0 && level >= 0 && level <= 13) return 1;
+    return std::nullopt;
+}
+
+}  // namespace screens

@@ -1,0 +1,263 @@
+#include "screens/menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ad_network.h"
+#include "platform/online_service.h"
+#include "runtime/world.h"
+#include "screens/level_progress.h"
+#include "screens/menu_colors.h"
+#include "screens/ui_sound.h"
+#include "screens/ui_text.h"
+#include "shell/adverts.h"
+#include "shell/always_on.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/services.h"
+
+namespace screens {
+
+namespace {
+const Menu* g_live = nullptr;
+}
+
+Menu* Menu::find(rt::World& world) { return world.first<Menu>(); }
+const Menu* Menu::live() { return g_live; }
+
+Menu::~Menu() {
+    if (g_live == this) g_live = nullptr;
+}
+
+Menu* Menu::createOnLevelSelect(rt::World& world) {
+    Menu* m = world.create<Menu>();
+    m->mainMenu = 0;
+    m->levelMenu = 1;
+    m->backdropShown = false;
+    const int group = game::globals().group;
+    m->bgSprite = levelBackground(((group % 6) + 6) % 6).value_or("");
+    m->countLevelEggs();
+    game::bannerPopupClosed();
+    return m;
+}
+
+Menu* Menu::createOnShop(rt::World& world, int tab) {
+    Menu* m = world.create<Menu>();
+    game::globals().prevMenu = 3;
+    m->mainMenu = 0;
+    m->openShop(tab, m->viewLeft() + game::globals().extraWidth);
+    return m;
+}
+
+// --- the view
+
+double Menu::viewLeft() const { return world().display().viewX(); }
+double Menu::viewTop() const { return world().display().viewY(); }
+double Menu::viewRight() const { return viewLeft() + world().display().viewWidth(); }
+double Menu::viewBottom() const { return viewTop() + world().display().viewHeight(); }
+
+ViewFrame Menu::view() const {
+    ViewFrame v;
+    v.left = viewLeft();
+    v.top = viewTop();
+    v.width = world().display().viewWidth();
+    v.height = world().display().viewHeight();
+    v.cx = middlex;
+    v.cy = middley;
+    v.extraWidth = game::globals().extraWidth;
+    v.extraHeight = game::globals().extraHeight;
+    return v;
+}
+
+int Menu::shownEggs() const {
+    if (const game::AlwaysOn* on = game::AlwaysOn::find(world())) return on->totalEggs;
+    return static_cast<int>(game::saveInfo().num("eggs"));
+}
+
+PointerFrame Menu::pointer() const { return PointerFrame::from(world().input()); }
+
+bool Menu::inputBlocked() const {
+    // the advert network's and the online service's own screens lie over the game
+    const game::Services& s = game::services();
+    return (s.ads && s.ads->screenOpen()) || (s.online && s.online->screenOpen());
+}
+
+// --- creation
+
+void Menu::onCreate() {
+    g_live = this;
+    shopSkinCycle = 0;
+    taps = 0;
+    timer[11] = 3;
+    const rt::Display& d = world().display();
+    middlex = d.viewX() + d.viewWidth() / 2;
+    middley = d.viewY() + d.viewHeight() / 2;
+    dailyOpeningTest();
+    backdropShown = true;
+
+    const double cx = middlex, cy = middley;
+    const double L = viewLeft(), T = viewTop(), R = viewRight(), B = viewBottom();
+    playButton = Button::circle(cx, cy, 138);
+    achButton = Button(Rect{cx - 585, cy - 100, cx - 369, cy + 100});
+    leaderButton = Button(Rect{cx - 359, cy - 100, cx - 159, cy + 100});
+    shopButton = Button(Rect{cx + 159, cy - 100, cx + 359, cy + 100});
+    statsButton = Button(Rect{cx + 369, cy - 100, cx + 585, cy + 100});
+    titleArea = Button(Rect{cx - 450, cy - 323, cx + 450, cy - 80});
+    settingsButton = Button(Rect{L + 28, B - 112, L + 112, B - 28});
+    languageButton = Button(Rect{L + 128, B - 112, L + 212, B - 28});
+    eggCounterButton = Button(Rect{R - 112, B - 112, R - 28, B - 28});
+    quitCancel = Button(Rect{cx - 378, cy + 9, cx - 18, cy + 111});
+    quitConfirm = Button(Rect{cx + 18, cy + 9, cx + 378, cy + 111});
+    quitReview = Button(Rect{cx - 378, cy + 139, cx + 378, cy + 241});
+    backButton = Button(Rect{L + 28, T + 28, L + 112, T + 112});
+    topRightButton = Button(Rect{R - 112, T + 28, R - 28, T + 112});
+    buyLeft = Button(Rect{cx - 378, cy + 69, cx - 18, cy + 180});
+    buyRight = Button(Rect{cx + 18, cy + 69, cx + 378, cy + 180});
+}
+
+void Menu::onDestroy() {
+    if (g_live == this) g_live = nullptr;
+    rt::Graphics& g = world().graphics();
+    popup.close(g);
+    closeFullList();
+    // eggs of the menu's flight that have not landed yet still reach the shown count
+    if (eggFlight.active()) {
+        const int left = eggFlight.count() - eggFlight.arrivedCount();
+        if (left > 0)
+            if (game::AlwaysOn* on = game::AlwaysOn::find(world())) on->totalEggs += left;
+        eggFlight.clear();
+    }
+}
+
+// --- timers
+
+void Menu::onTimer(int index) {
+    switch (index) {
+        case 11:
+            // menu music, 3 frames after creation
+            stopSound(world(), "snd_gameplayMusic");
+            // a menu that follows another keeps its music running
+            if (!soundPlaying(world(), "snd_menuMusic")) playSound(world(), "snd_menuMusic", 8, true);
+            break;
+        case 10: reviewRewardTimer(); break;
+        case 2: case 3: case 4: {
+            const ScrollMotion next = motionFrame(kCardRowTimers.motionOf(index), cardRow, cardRowFeel(),
+                                                  cardRowBounds(view(), scrollNum));
+            if (next != ScrollMotion::None) timer[static_cast<std::size_t>(kCardRowTimers.timerOf(next))] = 1;
+            break;
+        }
+        case 5: case 6: case 7: {
+            ScrollMotion next;
+            if (achMenu || shopMenu || statsMenu)
+                next = motionFrame(kListTimers.motionOf(index), list, fullListFeel(), listGeometry.bounds);
+            else
+                next = popup.scrollTimer(index);
+            if (next != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(next))] = 1;
+            break;
+        }
+        case 0: case 1: case 8: dailyTimer(index); break;
+        case 9: shopTimer(); break;
+        default: break;
+    }
+}
+
+// --- the frame
+
+void Menu::onKeyPressed(rt::Key key) {
+    if (key == rt::Key::Back && !inputBlocked()) backKey();
+}
+
+void Menu::onStep() {
+    if (inputBlocked()) return;
+    const PointerFrame p = pointer();
+    episodeStep(p);
+    if (!alive()) return;
+    levelStep(p);
+    shopStep(p);
+    if (!alive()) return;
+    settingsStep(p);
+    statsStep(p);
+    languageStep(p);
+    achStep(p);
+    quitStep(p);
+    mainStep(p);
+    if (!alive()) return;
+    bottomBarStep(p);
+    dailyStep(p);
+}
+
+void Menu::onDraw() {
+    rt::Graphics& g = world().graphics();
+    g.setFont(game::globals().fontBig);
+    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    if (backdropShown) {
+        const rt::SpriteId bd = g.sprite("spr_main13");
+        const double w = std::max(1, g.spriteWidth(bd)), h = std::max(1, g.spriteHeight(bd));
+        g.drawSprite(bd, 0, middlex, middley, world().display().viewWidth() / w, world().display().viewHeight() / h);
+    }
+    // the cards and tiles take their presses while they are drawn, after the frame's input
+    const PointerFrame p = inputBlocked() ? PointerFrame{} : pointer();
+    episodeDraw(p);
+    levelDraw(p);
+    if (!alive()) {
+        // a tile started its level: this frame ends black
+        if (levelLoad) g.drawRect(viewLeft(), viewTop(), viewRight(), viewBottom(), rt::Color::black());
+        return;
+    }
+    mainDraw();
+    if (mainMenu || episodeMenu || levelMenu) drawBottomBar();
+    // the bottom bar lies beneath the popups of its screens
+    if (episodeMenu && buyEpMenu) episodeBuyDraw();
+    shopDraw();
+    settingsDraw();
+    statsDraw();
+    languageDraw();
+    quitDraw();
+    achDraw();
+    dailyDraw();
+    if (levelLoad) g.drawRect(viewLeft(), viewTop(), viewRight(), viewBottom(), rt::Color::black());
+}
+
+// --- shared drawing
+
+void Menu::drawVeil(double alpha) {
+    world().graphics().drawRect(viewLeft(), viewTop(), viewRight(), viewBottom(), rt::Color::black(), alpha);
+}
+
+void Menu::drawEggIcon(double x, double y, double scale) {
+    rt::Graphics& g = world().graphics();
+    g.drawSprite(g.sprite("spr_main10"), 0, x, y, scale, scale);
+}
+
+void Menu::drawBackButton() {
+    rt::Graphics& g = world().graphics();
+    const rt::SpriteId s = g.sprite("spr_main9");
+    const double x = viewLeft() + 70, y = viewTop() + 70;
+    g.drawSprite(s, 0, x, y);
+    if (backButton.pressed) g.drawSprite(s, 0, x, y, 1, 1, 0, rt::Color::black(), 0.5);
+}
+
+void Menu::drawTopRightShop() {
+    rt::Graphics& g = world().graphics();
+    const rt::SpriteId s = g.sprite("spr_main11");
+    const double x = viewRight() - 70, y = viewTop() + 70;
+    g.drawSprite(s, 0, x, y);
+    if (topRightButton.pressed) g.drawSprite(s, 0, x, y, 1, 1, 0, rt::Color::black(), 0.5);
+}
+
+void Menu::drawTitleBanner(const std::string& title) {
+    rt::Graphics& g = world().graphics();
+    const double y = viewTop() + 70;
+    double w = std::ceil(g.textWidth(title)) + 30;
+    if (static_cast<long long>(w) % 2 != 0) w += 1;
+    const rt::SpriteId banner = g.sprite("spr_main12");
+    const double pieceW = std::max(1, g.spriteWidth(banner));
+    // middle piece stretched to w; the ends outside it
+    g.drawSprite(banner, 1, middlex, y, w / pieceW, 1);
+    g.drawSprite(banner, 0, middlex - w / 2 - pieceW / 2, y);
+    g.drawSprite(banner, 2, middlex + w / 2 + 11, y);
+    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    g.drawText(middlex, y, title, colors::kPanelTitle);
+}
+
+}  // namespace screens

@@ -1,0 +1,88 @@
+// The episode buy popup over the episode select: a locked card offers its episode for eggs,
+// or the shop's eggs tab when the eggs are short.
+#include <string>
+
+#include "runtime/world.h"
+#include "screens/menu.h"
+#include "screens/menu_colors.h"
+#include "screens/prices.h"
+#include "screens/ui_sound.h"
+#include "screens/ui_text.h"
+#include "shell/adverts.h"
+#include "shell/always_on.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/save_load.h"
+#include "shell/shell_hooks.h"
+
+namespace screens {
+
+void Menu::openEpisodeBuy(int episode) {
+    episodeSel = -1;
+    buyEpMenu = 1;
+    buyLeft.pressed = buyRight.pressed = 0;
+    game::bannerPopupOpened();
+    const int cost = episodeCosts(episode).value_or(0);
+    episodeBuy = game::saveInfo().num("eggs") >= cost ? episode : -1;
+}
+
+void Menu::episodeBuyStep(const PointerFrame& p) {
+    Button* fired = updateButtons({&buyLeft, &buyRight}, p);
+    if (!fired) return;
+    playClick(world());
+    buyEpMenu = 0;
+    game::bannerPopupClosed();
+    if (fired == &buyLeft) {
+        game::sendAnalytics("EPISODE SELECT", "BUY EPISODE CLOSE");
+        return;
+    }
+    if (episodeBuy < 0) {
+        episodeMenu = 0;
+        game::globals().prevMenu = 1;
+        openShop(1, viewLeft() + game::globals().extraWidth);
+        game::sendAnalytics("EPISODE SELECT", "BUY EPISODE GO SHOP");
+        return;
+    }
+    const int n = episodeBuy;
+    const int cost = episodeCosts(n).value_or(0);
+    game::sendAnalytics("EPISODE SELECT", "BUY EPISODE " + std::to_string(n));
+    // the unlock and the lower balance reach the file in one save
+    game::saveInfo().set(game::episodeKey(n), rt::Value(1));
+    if (game::AlwaysOn* on = game::AlwaysOn::find(world())) {
+        on->spendEggs(cost, game::kSpendDelayMenu);
+    } else {
+        game::saveInfo().add("eggs", -cost);
+        game::saveSave();
+    }
+}
+
+void Menu::episodeBuyDraw() {
+    rt::Graphics& g = world().graphics();
+    const double cx = middlex, cy = middley;
+    drawVeil(0.84);
+    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    const bool short_ = episodeBuy < 0;
+    if (short_) {
+        g.drawText(cx, cy - 150, tx("men12"), colors::kPanelTitle);
+        g.drawText(cx, cy, tx("men13"), colors::kPanelTitle, 1, 0.8, 0.8, 0, 1000, 56);
+    } else {
+        g.drawText(cx, cy - 200, tx("men10"), colors::kPanelTitle);
+        g.drawSprite(g.sprite("spr_level1"), episodeBuy, cx, cy - 100);
+        const std::string price = std::to_string(episodeCosts(episodeBuy).value_or(0));
+        const std::string line = "'" + tx("title") + " " + std::to_string(episodeBuy + 1) + "' " + tx("men11") + "   " + price;
+        g.drawText(cx, cy, line, colors::kPanelTitle, 1, 0.8, 0.8);
+        const double priceStart = cx + 0.8 * (g.textWidth(line) / 2 - g.textWidth(price));
+        drawEggIcon(priceStart - 25, cy);
+    }
+    auto button = [&](const char* sprite, double x, const Button& b, const std::string& label) {
+        const rt::SpriteId s = g.sprite(sprite);
+        g.drawSprite(s, 0, x, cy + 120);
+        if (b.pressed) g.drawSprite(s, 0, x, cy + 120, 1, 1, 0, rt::Color::black(), 0.5);
+        g.drawText(x, cy + 120, label, colors::kPanelTitle, 1, 0.8, 0.8);
+    };
+    button("spr_purch0", cx - 198, buyLeft, tx("men8"));
+    button("spr_purch1", cx + 197, buyRight, tx(short_ ? "shop0" : "shop6"));
+}
+
+}  // namespace screens

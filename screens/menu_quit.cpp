@@ -1,0 +1,125 @@
+// The quit popup of the main menu and its one-time review reward of 200 eggs.
+#include "platform/device.h"
+#include "platform/links.h"
+#include "platform/service_settings.h"
+#include "runtime/world.h"
+#include "screens/menu.h"
+#include "screens/menu_colors.h"
+#include "screens/prices.h"
+#include "screens/ui_sound.h"
+#include "screens/ui_text.h"
+#include "shell/achievements.h"
+#include "shell/adverts.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/save_load.h"
+#include "shell/services.h"
+#include "shell/shell_hooks.h"
+
+namespace screens {
+
+namespace {
+
+void openStorePage() {
+    const platform::ServiceSettings* settings = game::services().settings;
+    const std::string url =
+        !settings ? std::string() : game::globals().release == 2 ? settings->links.storeIos : settings->links.storeAndroid;
+    if (url.empty() || !game::services().links)
+        game::writeDebugLog("the store page has no address in the settings");
+    else
+        game::services().links->open(url);
+}
+
+bool allBonusRowsDone() {
+    for (int i = 1; i <= 5; ++i)
+        if (game::saveInfo().num(game::bonusKey(i)) == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void Menu::openQuitPopup() {
+    game::bannerPopupOpened();
+    exitMenu = 1;
+    quitCancel.pressed = quitConfirm.pressed = quitReview.pressed = 0;
+}
+
+void Menu::quitStep(const PointerFrame& p) {
+    if (!exitMenu || menuReward) return;
+    const bool reviewOffered = game::saveInfo().num(game::bonusKey(4)) == 0;
+    Button* fired = reviewOffered ? updateButtons({&quitCancel, &quitConfirm, &quitReview}, p)
+                                  : updateButtons({&quitCancel, &quitConfirm}, p);
+    if (fired == &quitCancel) {
+        exitMenu = 0;
+        game::bannerPopupClosed();
+        playEscape(world());
+        game::sendAnalytics("EXIT MENU", "CANCEL");
+    } else if (fired == &quitConfirm) {
+        playClick(world());
+        game::sendAnalytics("EXIT MENU", "QUIT");
+        // the game's one way out; every change was saved when it was made
+        if (game::services().device) game::services().device->endApplication();
+        world().requestQuit();
+    } else if (fired == &quitReview) {
+        playClick(world());
+        game::sendAnalytics("EXIT MENU", "LEAVE REVIEW");
+        menuReward = 1;
+        eggFlight.clear();
+        timer[10] = 1;
+        game::saveInfo().set(game::bonusKey(4), rt::Value(1));
+        openStorePage();
+    }
+}
+
+void Menu::reviewRewardTimer() {
+    eggFlight.launch(kBonusReward, {middlex + 240, middley + 190}, {viewRight() - 315, viewBottom() - 70}, 4, 4,
+                     game::FlightVariant::TenTen, world().random());
+    game::saveInfo().add("eggs", kBonusReward);
+    game::saveSave();
+}
+
+void Menu::reviewFlightFrame() {
+    if (!menuReward || !eggFlight.active()) return;
+    eggFlight.drawFrame(world());
+    if (!eggFlight.over()) return;
+    eggFlight.clear();
+    menuReward = 0;
+    if (allBonusRowsDone()) game::grantAchievement(60);
+}
+
+void Menu::quitDraw() {
+    if (!exitMenu) return;
+    rt::Graphics& g = world().graphics();
+    const double cx = middlex, cy = middley;
+    drawVeil(0.84);
+    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    g.drawText(cx, cy - 250, tx("men5"), colors::kPanelTitle);
+    g.drawText(cx, cy - 130, tx("men6"), colors::kPanelTitle, 1, 0.77, 0.77, 0, 920, 48);
+    auto wide = [&](const char* sprite, double x, double y, const Button& b) {
+        const rt::SpriteId s = g.sprite(sprite);
+        g.drawSprite(s, 0, x, y);
+        if (b.pressed) g.drawSprite(s, 0, x, y, 1, 1, 0, rt::Color::black(), 0.5);
+    };
+    wide("spr_purch0", cx - 198, cy + 60, quitCancel);
+    g.drawText(cx - 198, cy + 60, tx("men8"), colors::kPanelTitle, 1, 0.8, 0.8);
+    wide("spr_purch1", cx + 197, cy + 60, quitConfirm);
+    g.drawText(cx + 197, cy + 60, tx("men7"), colors::kPanelTitle, 1, 0.8, 0.8);
+    if (game::saveInfo().num(game::bonusKey(4)) == 0 || menuReward) {
+        const double y = cy + 190;
+        wide("spr_purch2", cx, y, quitReview);
+        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
+        g.drawText(cx - 310, y, tx("men9"), colors::kRowText, 1, 0.8, 0.8);
+        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        g.drawText(cx + 200, y, "+", colors::kRowText, 1, 0.8, 0.8);
+        drawEggIcon(cx + 240, y);
+        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
+        g.drawText(cx + 265, y, "200", colors::kRowText, 1, 0.8, 0.8);
+        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    }
+    // the counter the eggs fly to stays in sight while they land
+    if (menuReward) drawEggCounter();
+    reviewFlightFrame();
+}
+
+}  // namespace screens

@@ -1,0 +1,104 @@
+// The settings popup (with its credits page) and the language popup of the menu, opened from
+// the bottom bar over the main menu, the episode select or the level select.
+#include <string>
+
+#include "runtime/world.h"
+#include "screens/config_actions.h"
+#include "screens/menu.h"
+#include "screens/ui_sound.h"
+#include "shell/adverts.h"
+#include "shell/languages.h"
+#include "shell/save_load.h"
+#include "shell/shell_hooks.h"
+
+namespace screens {
+
+void Menu::openSettings() {
+    configMenu = 1;
+    creditsMenu = 0;
+    popup.open(PopupListKind::Settings, ListHost::Menu, view(), world().graphics());
+    game::bannerPopupOpened();
+}
+
+void Menu::openLanguages() {
+    langMenu = 1;
+    popup.open(PopupListKind::Languages, ListHost::Menu, view(), world().graphics());
+    lang = game::getLangNum().value_or(-1);
+    game::bannerPopupOpened();
+}
+
+void Menu::closeSettings(const char* category, const char* action) {
+    playEscape(world());
+    popup.close(world().graphics());
+    configMenu = 0;
+    creditsMenu = 0;
+    game::bannerPopupClosed();
+    game::sendAnalytics(category, action);
+    game::saveSave();
+}
+
+void Menu::closeLanguages(const char* category, const char* action) {
+    playEscape(world());
+    popup.close(world().graphics());
+    langMenu = 0;
+    game::bannerPopupClosed();
+    game::saveSave();
+    game::sendAnalytics(category, action);
+}
+
+void Menu::settingsStep(const PointerFrame& p) {
+    if (!configMenu) return;
+    if (p.pressed && popup.outsidePanel(p.x, p.y)) {
+        closeSettings("CONFIG SELECT", "CLOSE");
+        return;
+    }
+    if (popup.closeButton.update(p)) {
+        if (creditsMenu) {
+            playEscape(world());
+            creditsMenu = 0;
+            game::sendAnalytics("CONFIG SELECT", "CREDITS CLOSE");
+        } else {
+            closeSettings("CONFIG SELECT", "CLOSE");
+        }
+        return;
+    }
+    if (creditsMenu) return;
+    const PopupList::RowRelease released = popup.rowsInput(p);
+    if (released.armedReleased) playClick(world());
+    if (released.row >= 0) {
+        configActions(world(), released.row, creditsMenu);
+        game::sendAnalytics(popupHostStyle(ListHost::Menu).settingsCategory, "CLICKED " + std::to_string(released.row));
+    }
+    if (creditsMenu) return;
+    const DragOutcome out = popup.scrollSub(p, false);
+    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+}
+
+void Menu::languageStep(const PointerFrame& p) {
+    if (!langMenu) return;
+    if ((p.pressed && popup.outsidePanel(p.x, p.y)) || popup.closeButton.update(p)) {
+        closeLanguages("LANG SELECT", "CLOSE");
+        return;
+    }
+    const PopupList::RowRelease released = popup.rowsInput(p);
+    if (released.row >= 0 && chooseLanguage(world(), released.row, lang))
+        game::sendAnalytics(popupHostStyle(ListHost::Menu).languageCategory, "LANG " + std::to_string(released.row));
+    const DragOutcome out = popup.scrollSub(p, false);
+    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+}
+
+void Menu::settingsDraw() {
+    if (!configMenu) return;
+    rt::Graphics& g = world().graphics();
+    if (creditsMenu)
+        popup.drawCredits(g, popup.closeButton.pressed);
+    else
+        popup.draw(g, popup.closeButton.pressed, currentSettingsRows(), -1);
+}
+
+void Menu::languageDraw() {
+    if (!langMenu) return;
+    popup.draw(world().graphics(), popup.closeButton.pressed, currentSettingsRows(), game::getLangNum().value_or(-1));
+}
+
+}  // namespace screens

@@ -1,0 +1,161 @@
+// The shop's skins tab: the ad-removal row and the six skin cards in a scrolled list, what a
+// release on them does (equip, or the buy popup), and their drawing.
+#include <cmath>
+#include <string>
+
+#include "board/entities/main.h"
+#include "runtime/world.h"
+#include "screens/menu.h"
+#include "screens/menu_colors.h"
+#include "screens/prices.h"
+#include "screens/skin_preview.h"
+#include "screens/ui_sound.h"
+#include "screens/ui_text.h"
+#include "shell/adverts.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+#include "shell/save_load.h"
+#include "shell/shell_hooks.h"
+
+namespace screens {
+
+namespace {
+
+constexpr double kCardHalfW = 166, kCardHalfH = 118;
+
+double cardX(int n) { return 275 + 360.0 * (n % 3); }
+double cardY(int n) { return 240 + 264.0 * (n / 3); }
+
+bool adsRemoved() { return game::saveInfo().num("adFree") != 0; }
+int equippedSkin() { return static_cast<int>(game::saveInfo().integer("snakeSkin")); }
+bool skinOwned(int n) { return game::saveInfo().num(game::skinKey(n)) == 1; }
+
+std::string languageCode() { return game::saveInfo().text("language"); }
+
+}  // namespace
+
+void Menu::skinsTabStep(const PointerFrame& p) {
+    const double L = listGeometry.areaX, T = listGeometry.areaY, s = list.offset;
+    const bool adFree = adsRemoved();
+    adFreeRow.setRect(Rect{L + 107, T + 34 + s, L + 803, T + 96 + s});
+    for (int n = 0; n < 6; ++n)
+        skinCards[static_cast<std::size_t>(n)].setRect(Rect::around(L + cardX(n), T + cardY(n) + s, kCardHalfW, kCardHalfH));
+
+    // presses count only inside the list area; the first element that holds one takes it
+    if (p.pressed && Rect{viewLeft(), T, viewRight(), viewBottom()}.contains(p.x, p.y)) {
+        bool taken = !adFree && adFreeRow.press(p);
+        const int equipped = equippedSkin();
+        for (int n = 0; n < 6 && !taken; ++n)
+            if (n != equipped) taken = skinCards[static_cast<std::size_t>(n)].press(p);
+    }
+    if (adFree) adFreeRow.pressed = 0;
+    adFreeRow.track(p);
+    const bool adFired = adFreeRow.release(p) && !adFree;
+    int cardFired = -1;
+    for (int n = 0; n < 6; ++n) {
+        Button& b = skinCards[static_cast<std::size_t>(n)];
+        b.track(p);
+        if (b.release(p) && cardFired < 0) cardFired = n;
+    }
+    if (adFired)
+        adFreeRowReleased();
+    else if (cardFired >= 0)
+        skinCardReleased(cardFired);
+
+    // a drag of the list buys and equips nothing
+    if (scrolling2(p).started) {
+        adFreeRow.pressed = 0;
+        for (Button& b : skinCards) b.pressed = 0;
+    }
+}
+
+void Menu::adFreeRowReleased() {
+    playClick(world());
+    game::bannerPopupOpened();
+    if (game::saveInfo().num("eggs") >= kAdFreeCost) {
+        openSkinBuy(100);
+        game::sendAnalytics("SHOP SELECT", "AD FREE CLICK");
+    } else {
+        game::sendAnalytics("SHOP SELECT", "AD FREE NOT ENOUGH EGGS");
+        openSkinBuy(-1);
+    }
+}
+
+void Menu::skinCardReleased(int n) {
+    // also when the card only equips
+    game::bannerPopupOpened();
+    playClick(world());
+    skinCards[static_cast<std::size_t>(n)].pressed = 0;
+    const std::string number = std::to_string(n);
+    if (skinOwned(n)) {
+        game::saveInfo().set("snakeSkin", rt::Value(n));
+        game::saveSave();
+        game::sendAnalytics("SHOP SELECT", "EQUIP SKIN " + number);
+        // the shop lies over a paused level: its snake wears the new skin at once
+        if (auto* m = world().first<board::entities::Main>()) m->spriteSetupSnake();
+        return;
+    }
+    if (game::saveInfo().num("eggs") >= skinCost(n).value_or(0)) {
+        openSkinBuy(n);
+        game::sendAnalytics("SHOP SELECT", "CLICK BUY SKIN " + number);
+    } else {
+        game::sendAnalytics("SHOP SELECT", "NOT ENOUGH EGGS SKIN " + number);
+        openSkinBuy(-1);
+    }
+}
+
+void Menu::openSkinBuy(int what) {
+    buySkinMenu = 1;
+    skinBuy = what;
+    buyLeft.pressed = buyRight.pressed = 0;
+}
+
+void Menu::skinsTabDraw() {
+    if (!beginListSurface()) return;
+    rt::Graphics& g = world().graphics();
+    const double s = list.offset;
+    const std::string lang = languageCode();
+
+    if (!adsRemoved()) {
+        const double y = 65 + s;
+        g.drawSprite(g.sprite("spr_shop1"), adFreeRow.pressed, 455, y);
+        drawEggIcon(155, y);
+        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
+        g.drawText(180, y, std::to_string(kAdFreeCost), colors::kInk, 1, 0.7, 0.7);
+        // two languages' long label is drawn narrower, and its icon then stands further right
+        const bool narrow = lang == "nl" || lang == "fy";
+        const std::string label = tx("shop3");
+        g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
+        g.drawText(790, y, label, colors::kInk, 1, narrow ? 0.65 : 0.7, 0.7);
+        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        g.drawSprite(g.sprite("spr_shop2"), 0, 790 - (g.textWidth(label) * 0.7 + 35) + (narrow ? 39 : 0), y);
+    }
+
+    const rt::SpriteId card = g.sprite("spr_shop3"), picture = g.sprite("spr_shop4");
+    const int previewFrame = static_cast<int>(std::lround(shopSkinCycle / 2.0));
+    const int equipped = equippedSkin();
+    for (int n = 0; n < 6; ++n) {
+        const double x = cardX(n), y = cardY(n) + s;
+        if (y + kCardHalfH < 0 || y - kCardHalfH > listGeometry.areaHeight) continue;
+        g.drawSprite(card, skinCards[static_cast<std::size_t>(n)].pressed, x, y);
+        g.drawSprite(picture, n, x - 23, y);
+        g.drawSprite(g.sprite(shopSkinShow(n).value_or("")), previewFrame, x - 23, y - 10);
+        g.drawText(x, y - 70, tx("skin" + std::to_string(n)), colors::kInk, 1, 0.7, 0.7);
+        const double statusY = y + 88;
+        if (n == equipped || skinOwned(n)) {
+            g.drawText(x, statusY, tx(n == equipped ? "shop4" : "shop5"), colors::kInk, 1, 0.65, 0.65);
+            continue;
+        }
+        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
+        g.drawText(x - 145, statusY, tx("shop6"), colors::kInk, 1, lang == "fy" ? 0.59 : 0.65, 0.65);
+        const std::string price = std::to_string(skinCost(n).value_or(0));
+        g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
+        g.drawText(x + 145, statusY, price, colors::kInk, 1, 0.65, 0.65);
+        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        drawEggIcon(x + 145 - (g.textWidth(price) * 0.65 + 30), statusY);
+    }
+    endListSurface();
+    drawListScrollBar("spr_shop7");
+}
+
+}  // namespace screens

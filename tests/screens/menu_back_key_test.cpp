@@ -1,0 +1,191 @@
+// The back key on the menu: one row of its order of precedence per case.
+#include <functional>
+
+#include "menu_fixture.h"
+#include "shell/globals.h"
+#include "shell/save_info.h"
+#include "shell/save_keys.h"
+
+namespace screens_test {
+namespace {
+
+using screens::Menu;
+
+// The main menu's play button, the first episode card, a locked card, the bottom bar.
+constexpr double kPlay[] = {640, 360};
+constexpr double kCard0[] = {185, 360};
+constexpr double kCard3[] = {1160, 360};
+constexpr double kSettings[] = {70, 650};
+constexpr double kLanguage[] = {170, 650};
+constexpr double kStats[] = {1117, 360};
+constexpr double kAch[] = {163, 360};
+constexpr double kShop[] = {899, 360};
+constexpr double kReview[] = {640, 550};
+
+class BackKey : public MenuFixture {};
+
+TEST_F(BackKey, TableOfPrecedence) {
+    struct Case {
+        const char* name;
+        std::function<void(BackKey&, Menu&)> setup;
+        const char* action;   // nullptr: nothing happens
+        std::function<bool(const Menu&)> after;
+        bool saves = false;
+    };
+    const Case cases[] = {
+        {"language popup", [](BackKey& t, Menu&) { t.tap(kLanguage[0], kLanguage[1]); }, "LANG",
+         [](const Menu& m) { return !m.langMenu && !m.popup.isOpen() && m.mainMenu; }, true},
+        {"episode buy popup over the episode select",
+         [](BackKey& t, Menu&) {
+             t.tap(kPlay[0], kPlay[1]);
+             t.tap(kCard3[0], kCard3[1]);
+         },
+         "BUY EPI", [](const Menu& m) { return !m.buyEpMenu && m.episodeMenu; }},
+        {"skin buy popup over the shop",
+         [](BackKey& t, Menu& m) {
+             t.tap(kShop[0], kShop[1]);
+             m.buySkinMenu = 1;
+         },
+         "BUY SKIN", [](const Menu& m) { return !m.buySkinMenu && m.shopMenu; }},
+        {"settings on its credits page",
+         [](BackKey& t, Menu& m) {
+             t.tap(kSettings[0], kSettings[1]);
+             m.creditsMenu = 1;
+         },
+         "CREDITS", [](const Menu& m) { return m.configMenu && !m.creditsMenu && m.popup.isOpen(); }},
+        {"settings popup", [](BackKey& t, Menu&) { t.tap(kSettings[0], kSettings[1]); }, "CONFIG",
+         [](const Menu& m) { return !m.configMenu && !m.popup.isOpen(); }, true},
+        {"statistics", [](BackKey& t, Menu&) { t.tap(kStats[0], kStats[1]); }, "STATS",
+         [](const Menu& m) { return !m.statsMenu && m.mainMenu && m.area_surface == rt::kNoSurface; }},
+        {"achievements", [](BackKey& t, Menu&) { t.tap(kAch[0], kAch[1]); }, "ACH",
+         [](const Menu& m) { return !m.achMenu && m.mainMenu && m.area_surface == rt::kNoSurface; }},
+        {"shop while its egg flight runs",
+         [](BackKey& t, Menu& m) {
+             t.tap(kShop[0], kShop[1]);
+             m.menuReward = 1;
+         },
+         nullptr, [](const Menu& m) { return m.shopMenu == 1; }},
+        {"shop with its info popup",
+         [](BackKey& t, Menu& m) {
+             t.tap(kShop[0], kShop[1]);
+             m.infoMenu = 1;
+         },
+         "INFO MENU", [](const Menu& m) { return !m.infoMenu && m.shopMenu; }},
+        {"shop opened from the main menu", [](BackKey& t, Menu&) { t.tap(kShop[0], kShop[1]); }, "SHOP",
+         [](const Menu& m) { return !m.shopMenu && m.mainMenu; }},
+        {"level select",
+         [](BackKey& t, Menu&) {
+             t.tap(kPlay[0], kPlay[1]);
+             t.tap(kCard0[0], kCard0[1]);
+         },
+         "LEVEL", [](const Menu& m) { return !m.levelMenu && m.episodeMenu && m.backdropShown; }},
+        {"episode select", [](BackKey& t, Menu&) { t.tap(kPlay[0], kPlay[1]); }, "EPISODE",
+         [](const Menu& m) { return !m.episodeMenu && m.mainMenu; }},
+        {"quit popup while the review reward flies",
+         [](BackKey& t, Menu&) {
+             t.back();
+             t.tap(kReview[0], kReview[1]);
+             t.frames(2);
+         },
+         nullptr, [](const Menu& m) { return m.exitMenu && m.menuReward; }},
+        {"quit popup", [](BackKey& t, Menu&) { t.back(); }, "EXIT", [](const Menu& m) { return !m.exitMenu; }},
+        {"the bare main menu", [](BackKey&, Menu&) {}, "MAIN",
+         [](const Menu& m) {
+             return m.exitMenu && !m.quitCancel.pressed && !m.quitConfirm.pressed && !m.quitReview.pressed;
+         }},
+        {"daily wheel open",
+         [](BackKey&, Menu& m) { m.dailyMenu = 1; }, nullptr,
+         [](const Menu& m) { return m.dailyMenu && !m.exitMenu && m.mainMenu; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().destroyAll();
+        world().audio().stopAll();
+        frames(1);
+        game::saveInfo().map() = game::firstLaunchMap("en", 0);
+        Menu& m = openMenu();
+        c.setup(*this, m);
+        takeEvents();
+        removeSaveFile();
+        const int escapes = soundsPlayed("snd_escape");
+        back();
+        const std::vector<Event> got = takeEvents();
+        if (c.action) {
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0], Event("BACK BUT", c.action));
+            EXPECT_EQ(soundsPlayed("snd_escape"), escapes + 1);
+        } else {
+            EXPECT_TRUE(got.empty());
+            EXPECT_EQ(soundsPlayed("snd_escape"), escapes);
+        }
+        EXPECT_TRUE(c.after(m));
+        EXPECT_EQ(saveFileExists(), c.saves);
+    }
+}
+
+TEST_F(BackKey, LeavingBySecondBackKeyClosesTheQuitPopupAgain) {
+    Menu& m = openMenu();
+    back();
+    EXPECT_EQ(m.exitMenu, 1);
+    back();
+    EXPECT_EQ(m.exitMenu, 0);
+    EXPECT_EQ(takeEvents(), (std::vector<Event>{{"BACK BUT", "MAIN"}, {"BACK BUT", "EXIT"}}));
+}
+
+TEST_F(BackKey, ShopReturnsWhereItWasOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(BackKey&)> open;
+        std::function<bool(const Menu&)> back;
+    };
+    const Case cases[] = {
+        {"main menu", [](BackKey& t) { t.tap(kShop[0], kShop[1]); },
+         [](const Menu& m) { return m.mainMenu && m.taps == 0; }},
+        {"episode select's shop button",
+         [](BackKey& t) {
+             t.tap(kPlay[0], kPlay[1]);
+             t.tap(1210, 70);
+         },
+         [](const Menu& m) { return m.episodeMenu && game::globals().prevMenu == 1; }},
+        {"level select's egg counter",
+         [](BackKey& t) {
+             t.tap(kPlay[0], kPlay[1]);
+             t.tap(kCard0[0], kCard0[1]);
+             t.tap(1210, 650);
+         },
+         [](const Menu& m) { return m.levelMenu && !m.backdropShown && game::globals().prevMenu == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().destroyAll();
+        frames(1);
+        Menu& m = openMenu();
+        c.open(*this);
+        ASSERT_EQ(m.shopMenu, 1);
+        back();
+        EXPECT_EQ(m.shopMenu, 0);
+        EXPECT_TRUE(c.back(m));
+    }
+}
+
+TEST_F(BackKey, EpisodeSelectLeftForTheShopComesBackWhereItWas) {
+    Menu& m = openMenu();
+    tap(kPlay[0], kPlay[1]);
+    // drag the row by 200 px
+    press(700, 360);
+    move(680, 360);
+    move(500, 360);
+    move(500, 360);   // still in the last frame: no coast after the release
+    release(500, 360);
+    frames(3);
+    const double offset = m.cardRow.offset;
+    ASSERT_EQ(offset, -130);
+    tap(1210, 70);
+    ASSERT_EQ(m.shopMenu, 1);
+    back();
+    EXPECT_EQ(m.episodeMenu, 1);
+    EXPECT_EQ(m.cardRow.offset, offset);
+}
+
+}  // namespace
+}  // namespace screens_test

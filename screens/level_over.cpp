@@ -174,8 +174,9 @@ void Bg::overDraw() {
             } else {
                 g.drawSprite(g.sprite("spr_comp2"), 0, cx + 240, cy + 66, 1, 1, 0, plate);
             }
-            g.drawText(cx + 202, cy + 67, "X" + std::to_string(game::globals().multiplier),
-                       down ? rt::Color::black() : colors::kDarkGrey, 1, 0.95, 0.95);
+            // 0.75 keeps "X19" on the plate and clear of the symbol in the game's font
+            g.drawText(cx + 204, cy + 67, "X" + std::to_string(game::globals().multiplier),
+                       down ? rt::Color::black() : colors::kDarkGrey, 1, 0.75, 0.75);
             g.drawSprite(g.sprite("spr_comp3"), 0, cx + 275, cy + 66, 1, 1, 0,
                          down ? rt::Color::black() : rt::Color::white());
         }

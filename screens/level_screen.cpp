@@ -92,7 +92,8 @@ bool Bg::skipShown() const { return skipOffered(game::globals().level, levelComp
 
 bool Bg::restartPending() const {
     const Main* m = boardController();
-    return timer[8] > 0 || (m && m->board().gameOver == 1);
+    // from the death itself: the drain into the restart is under way
+    return timer[8] > 0 || (m && (m->board().gameOver == 1 || m->board().dead == 1));
 }
 
 std::string Bg::titleText() const {

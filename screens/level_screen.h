@@ -28,6 +28,8 @@ namespace screens {
 //   level_skip.cpp       the skip popup, paying and eggs-short
 //   level_review.cpp     the review prompt and its reward
 //   level_back_key.cpp   the back key during a level
+//   level_screen_rules.h the decisions that need no screen (skip offer, review offer, back key)
+//   level_screen_setup.cpp the factory and the shell's hooks that reach the level screen
 class Bg final : public board::entities::LevelScreen {
 public:
     // the live level screen, or nullptr

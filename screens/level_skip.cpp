@@ -109,12 +109,18 @@ void Bg::skipDraw() {
         g.drawSprite(g.sprite("spr_skip8"), 0, cx + 9, cy + 9);
         g.drawSprite(g.sprite("spr_skip2"), 0, cx, cy);
         g.drawSprite(g.sprite("spr_pause4"), skipClose.pressed, cx - 381, cy - 162);
-        g.drawText(cx, cy - 150, tx("skip0"), colors::kInk, 1, 1, 1, 0, 750, 50);
-        // the price line, with the egg in the gap before the number
-        const std::string price = tx("men11") + "   200";
+        // at 0.85 the wrapped text keeps clear of the close button
+        g.drawText(cx, cy - 150, tx("skip0"), colors::kInk, 1, 0.85, 0.85, 0, 750, 50);
+        // the price line, with the egg in the gap before the number; the gap grows until the
+        // egg fits in it
+        const std::string word = tx("men11");
+        std::string gap = "   ";
+        while (gap.size() < 12 && 0.8 * (g.textWidth(word + gap) - g.textWidth(word)) < 44) gap += ' ';
+        const std::string price = word + gap + "200";
         g.drawText(cx, cy - 10, price, colors::kInk, 1, 0.8, 0.8);
-        const double eggX = 0.8 * g.textWidth(price) / 2 - 0.8 * g.textWidth("200") - 25;
-        g.drawSprite(g.sprite("spr_level3"), 0, cx + eggX, cy - 10);
+        const double right = 0.8 * g.textWidth(price) / 2 - 0.8 * g.textWidth("200");
+        const double left = -0.8 * g.textWidth(price) / 2 + 0.8 * g.textWidth(word);
+        g.drawSprite(g.sprite("spr_level3"), 0, cx + (left + right) / 2, cy - 10);
         shade(g, g.sprite(skipButColor(game::globals().group)), cx, cy + 100, skipPay);
         g.drawText(cx - 35, cy + 100, tx("skip1"), white, 1, 0.75, 0.75);
         g.drawSprite(g.sprite("spr_skip0"), 0, cx + 132, cy + 100);

@@ -118,10 +118,10 @@ void Menu::achDraw() {
         const bool current = t == achTab;
         const rt::Color ink = current ? colors::kPanelTitle : colors::kInk;
         g.drawSprite(tab, current ? 1 : 0, x, T + 184);
-        g.drawText(x, T + 170, tx(labels[t]), ink, 1, 0.7, 0.7);
+        g.drawText(x, T + 170, tx(labels[t]), ink, 1, 0.6, 0.6);
         const std::string count = std::to_string(achLists.achCompNum[static_cast<std::size_t>(t)]) + "/" +
                                   std::to_string(iTotal[static_cast<std::size_t>(t)]);
-        g.drawText(x, T + 203, count, ink, 1, 0.7, 0.7);
+        g.drawText(x, T + 203, count, ink, 1, 0.55, 0.55);
     }
     achPageDraw();
 }
@@ -156,7 +156,7 @@ void Menu::achRowDraw(int row, double y) {
     }
     drawEggIcon(1010, y - 55);
     g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(1035, y - 55, "X" + std::to_string(game::achReward(n)), colors::kInk, 1, 0.7, 0.7);
+    g.drawText(1035, y - 55, "X" + std::to_string(game::achReward(n)), colors::kInk, 1, 0.65, 0.65);
     // the hidden one keeps its secret until it is done
     const bool secret = r.hidden && frame < 16;
     const std::string title = tx(secret ? "achT" : "achT" + std::to_string(n));

@@ -164,6 +164,8 @@ void Menu::dailyDraw() {
         const double sx = centreLabelScale(game::saveInfo().text("language"));
         g.drawText(cx, cy, tx("men15"), colors::kDarkGrey, a, sx, 0.75);
     }
+    // the counter the eggs fly to stays in sight while they land
+    if ((dailyGet || dailyOver) && (mainMenu || episodeMenu || levelMenu)) drawEggCounter();
     dailyFlightFrame();
 }
 

@@ -20,6 +20,8 @@ namespace screens {
 namespace {
 
 constexpr int kRows = 6;
+// from the right of the row's reward to the label's right end
+constexpr double kLabelRoom = 645 - 190;
 
 double rowY(int i) { return 295 + 73.0 * i; }
 bool rowDone(int i) { return i >= 1 && game::saveInfo().num(game::bonusKey(i)) == 1; }
@@ -84,8 +86,12 @@ void Menu::eggsTabDraw() {
             g.drawText(L + 91, y, std::to_string(kBonusReward), colors::kInk, 1, 0.7, 0.7);
         }
         g.drawSprite(icon, i, L + 700, y);
+        // a long label is drawn narrower, so that it stays clear of the reward at the left
+        const std::string label = tx("shop" + std::to_string(8 + i));
+        const double width = g.textWidth(label) * 0.7;
+        const double xscale = width > kLabelRoom ? 0.7 * kLabelRoom / width : 0.7;
         g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
-        g.drawText(L + 645, y, tx("shop" + std::to_string(8 + i)), colors::kInk, 1, 0.7, 0.7);
+        g.drawText(L + 645, y, label, colors::kInk, 1, xscale, 0.7);
     }
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     shopFlightFrame();

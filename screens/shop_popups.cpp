@@ -109,7 +109,8 @@ void Menu::shopPopupDraw() {
         const std::string line = "'" + name + "' " + tx("men11") + "   " + p;
         g.drawText(cx, cy, line, colors::kPanelTitle, 1, 0.8, 0.8);
         const double priceStart = cx + 0.8 * (g.textWidth(line) / 2 - g.textWidth(p));
-        drawEggIcon(priceStart - 25, cy);
+        // the small egg of price lines, clear of the word before the price
+        g.drawSprite(g.sprite("spr_level3"), 0, priceStart - 25, cy);
     };
     const bool short_ = skinBuy == -1;
     if (short_) {
@@ -121,7 +122,7 @@ void Menu::shopPopupDraw() {
     } else {
         g.drawText(cx, cy - 200, tx("men14"), colors::kPanelTitle);
         const int frame = static_cast<int>(std::lround(shopSkinCycle / 2.0));
-        g.drawSprite(g.sprite(shopSkinShow(skinBuy).value_or("")), frame, cx, cy - 100);
+        g.drawSprite(g.sprite(shopSkinShow(skinBuy).value_or("")), frame, cx, cy - 100, 1.4, 1.4);
         priceLine(tx("skin" + std::to_string(skinBuy)), skinCost(skinBuy).value_or(0));
     }
     auto button = [&](const char* sprite, double x, const Button& b, const std::string& label) {

@@ -490,6 +490,14 @@ TEST_F(Level, ScreenshotsOfThePopupsThatNeedAPreparedRun) {
     startLevel(2, 3);
     frames(2);
     shot("level_style2_top_bar");
+    tap(100, 53);
+    tap(640, 301);
+    screen().creditsMenu = 1;   // its row lies below the list's first rows
+    frames(1);
+    shot("level_credits");
+    back();
+    back();
+    back();
     tap(200, 53);
     frames(1);
     shot("level_skip_short_video");

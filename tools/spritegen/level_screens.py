@@ -186,7 +186,11 @@ def divider():
     return [rect(2, 1, 556, 6, P.mix(HEADER, P.INK, 0.3), rx=3, opacity=0.45)]
 
 
-def video_plate(w=172, h=66, ox=0, oy=0):
+# narrower than the offer's 172 px press area, so a three-digit total beside it stays clear
+PLATE_W = 152
+
+
+def video_plate(w=PLATE_W, h=66, ox=0, oy=0):
     return [rect(ox + 3, oy + 5, w - 4, h - 4, P.INK, rx=20, opacity=0.25),
             rect(ox + 1, oy + 1, w - 4, h - 4, PLATE, rx=20),
             rect(ox + 14, oy + 6, w - 32, 5, P.WHITE, rx=2.5, opacity=0.6),
@@ -194,15 +198,15 @@ def video_plate(w=172, h=66, ox=0, oy=0):
 
 
 def glowing_plate(k):
-    """The plate in a pulsing gold glow, frame k of 7 (196 x 90; the plate sits in the middle)."""
+    """The plate in a pulsing gold glow, frame k of 7 (PLATE_W + 24 x 90; the plate sits in the middle)."""
     t = [0.15, 0.35, 0.6, 0.85, 0.6, 0.35, 0.15][k]
     grow = 1 + 4 * t
-    items = [rect(12 - grow, 12 - grow, 172 + 2 * grow - 4, 66 + 2 * grow - 4, GLOW, rx=20 + grow,
+    items = [rect(12 - grow, 12 - grow, PLATE_W + 2 * grow - 4, 66 + 2 * grow - 4, GLOW, rx=20 + grow,
                   opacity=0.25 + 0.45 * t),
-             rect(12 - grow / 2, 12 - grow / 2, 172 + grow - 4, 66 + grow - 4, None, rx=20 + grow / 2,
+             rect(12 - grow / 2, 12 - grow / 2, PLATE_W + grow - 4, 66 + grow - 4, None, rx=20 + grow / 2,
                   stroke=P.WHITE, width=2, opacity=0.3 + 0.5 * t)]
     items += video_plate(ox=11, oy=11)
-    items += [sparkle(24 + 148 * (k % 2), 14 + 60 * ((k // 2) % 2), 4 + 3 * t)]
+    items += [sparkle(24 + (PLATE_W - 24) * (k % 2), 14 + 60 * ((k // 2) % 2), 4 + 3 * t)]
     return items
 
 
@@ -264,7 +268,7 @@ def build():
         stars.add(star_row(lit, 3, 184, 60, 26))
     strips += [stars,
                Strip("spr_comp1", 560, 8).add(divider()),
-               Strip("spr_comp2", 172, 66).add(video_plate()),
+               Strip("spr_comp2", PLATE_W, 66).add(video_plate()),
                Strip("spr_comp3", 48, 36).add(video_symbol(24, 18)),
                Strip("spr_comp10", 422, 108).add(over_button(PLAY, False)),
                Strip("spr_comp12", 422, 108).add(over_button(PLAY, True)),
@@ -272,7 +276,7 @@ def build():
                Strip("spr_comp13", 422, 108).add(over_button(REPLAY, True)),
                Strip("spr_comp14", 80, 80).add(circle_arrow(40, 41, 22, 9)),
                Strip("spr_comp15", 96, 80).add(right_arrow(48, 40, 1.5))]
-    glow = Strip("spr_comp16", 196, 90)
+    glow = Strip("spr_comp16", PLATE_W + 24, 90)
     for k in range(7):
         glow.add(glowing_plate(k))
     strips.append(glow)

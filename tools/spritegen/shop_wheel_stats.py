@@ -4,6 +4,8 @@ centre button, pointer), the statistics screen (bars, value boxes, tiles, icons)
 achievements screen (tabs, rows, progress rings, the online service's button), and the
 scroll tracks of the full-screen lists."""
 
+import math
+
 import palette as P
 import snake
 from cells import blade
@@ -78,7 +80,7 @@ def skin_card(pressed):
     for k in range(9):
         y = 16 + 18 * k
         items.append(line(270, y, 270, y + 9, ROW_EDGE, 2.5))
-    items += [circle(270, 2, 9, P.INK, opacity=0.25), circle(270, h - 56, 7, ROW_EDGE)]
+    items.append(circle(270, h - 56, 7, ROW_EDGE))
     items += [egg(299, 60, 0.9), egg(299, 120, 0.7)]
     items.append(path(rrect(2, 2, w - 8, h - 10, (22, 22, 22, 22)), None, P.INK, OUTLINE))
     return items
@@ -105,7 +107,7 @@ def card_picture(style):
 
 
 PREVIEW_SCALE = 1.15
-PREVIEW_W, PREVIEW_H = 214, 90
+PREVIEW_W, PREVIEW_H = 224, 90
 
 # the preview snake, from the head back: (row, column, piece, clockwise turn of its frame 0)
 PREVIEW_LAYOUT = [(0, 4, "head", 90), (0, 3, "straight", 90), (0, 2, "bend", 90), (1, 2, "bend", 270),
@@ -126,7 +128,8 @@ def skin_preview(skin, frame):
             items = snake.piece_frame(snake.Piece(kind), colour, pattern, frame % snake.BODY_FRAMES)
         cells.append(group([rotated(items, turn)], f"translate({c * 36} {r * 36})"))
     shadow = ellipse(92, 66, 88, 12, P.INK, opacity=P.SHADOW_OPACITY)
-    x0 = (PREVIEW_W - 180 * PREVIEW_SCALE) / 2
+    # the snake and its tongue, 190 units wide, stay inside the frame
+    x0 = (PREVIEW_W - 190 * PREVIEW_SCALE) / 2
     y0 = (PREVIEW_H - 72 * PREVIEW_SCALE) / 2
     return [group([shadow] + cells, f"translate({num(x0)} {num(y0)}) scale({PREVIEW_SCALE})")]
 
@@ -257,18 +260,31 @@ def stat_tile():
 
 
 def laser_icon():
-    items = [rect(31, 8, 18, 64, P.BEAM, rx=4, opacity=0.3), rect(35, 8, 10, 64, P.BEAM, rx=3),
-             rect(38, 8, 4, 64, P.BEAM_CORE, rx=2)]
-    items += [rect(22, 62, 36, 14, P.STEEL, rx=4, stroke=P.INK, width=2.5),
-              rect(30, 54, 20, 10, P.STEEL_DARK, stroke=P.INK, width=2.5), circle(40, 58, 3, P.BEAM)]
+    """A laser head firing to the right."""
+    items = [rect(28, 26, 50, 28, P.BEAM, rx=8, opacity=0.3), rect(28, 32, 50, 16, P.BEAM, rx=6),
+             rect(28, 37, 50, 6, P.BEAM_CORE, rx=3),
+             rect(4, 20, 26, 40, P.STEEL, rx=6, stroke=P.INK, width=2.5),
+             rect(8, 24, 6, 32, P.STEEL_LIGHT, rx=3, opacity=0.7),
+             rect(28, 30, 10, 20, P.STEEL_DARK, rx=2, stroke=P.INK, width=2.5),
+             circle(36, 40, 4, P.BEAM, P.INK, 1.5)]
     return items
 
 
 def restart_icon():
-    c = 40
-    d = f"M{c + 20},{c - 14} A24,24 0 1 0 {c + 24},{c + 4}"
-    return plate(c, c, 34, P.LINK[1], [path(d, None, P.INK, 11), path(d, None, P.WHITE, 6),
-                                      polygon([(c + 26, c - 28), (c + 28, c - 6), (c + 8, c - 12)], P.WHITE, P.INK, 2)])
+    """A round arrow on an orange plate."""
+    c, r = 40, 18
+    a0, a1 = -40, 250
+    x0, y0 = polar(c, c, r, a0)
+    x1, y1 = polar(c, c, r, a1)
+    arc = f"M{num(x0)},{num(y0)} A{r},{r} 0 1 1 {num(x1)},{num(y1)}"
+    # the head at the arc's end, pointing along it (clockwise)
+    t = math.radians(a1)
+    dx, dy = -math.sin(t), math.cos(t)
+    nx, ny = math.cos(t), math.sin(t)
+    tip = (x1 + dx * 11, y1 + dy * 11)
+    head = [tip, (x1 + nx * 9 - dx * 2, y1 + ny * 9 - dy * 2), (x1 - nx * 9 - dx * 2, y1 - ny * 9 - dy * 2)]
+    return plate(c, c, 34, P.LINK[1], [path(arc, None, P.INK, 11), polygon(head, P.INK, P.INK, 5),
+                                      path(arc, None, P.WHITE, 6), polygon(head, P.WHITE)])
 
 
 def stat_icons():
@@ -279,7 +295,7 @@ def stat_icons():
 # ---------------------------------------------------------------- achievements
 
 def ach_row():
-    w, h = 1100, 180
+    w, h = 1130, 180
     return [rect(5, 8, w - 8, h - 10, P.INK, rx=26, opacity=0.2), rect(2, 2, w - 8, h - 10, ROW, rx=26),
             rect(14, 12, 184, h - 34, P.mix(HEADER, P.WHITE, 0.82), rx=20),
             rect(2, 2, w - 8, h - 10, None, rx=26, stroke=ROW_EDGE, width=2.5)]
@@ -287,21 +303,20 @@ def ach_row():
 
 def progress_ring(frame):
     """Progress in sixteenths around a ring; the full ring carries a star."""
-    c, r = 75, 58
-    items = [circle(c, c + 3, r + 10, P.INK, opacity=0.2), circle(c, c, r + 10, P.WHITE),
-             circle(c, c, r, None, P.mix(P.STEEL_LIGHT, P.WHITE, 0.3), 16)]
+    c, r, w = 75, 60, 12
+    items = [circle(c, c + 3, r + 8, P.INK, opacity=0.2), circle(c, c, r + 8, P.WHITE),
+             circle(c, c, r, None, P.mix(P.STEEL_LIGHT, P.WHITE, 0.3), w)]
     if frame >= 16:
-        items.append(circle(c, c, r, None, P.EGG_GOLD, 16))
+        items.append(circle(c, c, r, None, P.EGG_GOLD, w))
     elif frame > 0:
-        a1 = -90 + 360 * frame / 16
         x0, y0 = polar(c, c, r, -90)
-        x1, y1 = polar(c, c, r, a1)
+        x1, y1 = polar(c, c, r, -90 + 360 * frame / 16)
         large = 1 if frame > 8 else 0
-        items.append(path(f"M{num(x0)},{num(y0)} A{r},{r} 0 {large} 1 {num(x1)},{num(y1)}", None, P.EGG_GOLD, 16))
-    items += [circle(c, c, r + 8, None, P.INK, 2.5), circle(c, c, r - 8, None, P.INK, 2.5)]
+        items.append(path(f"M{num(x0)},{num(y0)} A{r},{r} 0 {large} 1 {num(x1)},{num(y1)}", None, P.EGG_GOLD, w))
+    items += [circle(c, c, r + 7, None, P.INK, 2.5), circle(c, c, r - 7, None, P.INK, 2.5)]
     if frame >= 16:
-        items += [circle(c, c, r - 9, P.mix(P.EGG_GOLD, P.WHITE, 0.6)),
-                  polygon(star_points(c, c + 2, 30, 13), P.EGG_GOLD, P.INK, 3)]
+        items += [circle(c, c, r - 8, P.mix(P.EGG_GOLD, P.WHITE, 0.6)),
+                  polygon(star_points(c, c + 2, 32, 14), P.EGG_GOLD, P.INK, 3)]
     return items
 
 
@@ -355,7 +370,7 @@ def build():
     strips.append(icons)
 
     strips += [Strip("spr_ach0", 384, 70).add(tab(384, 70, False)).add(tab(384, 70, True)),
-               Strip("spr_ach1", 1100, 180).add(ach_row())]
+               Strip("spr_ach1", 1130, 180).add(ach_row())]
     rings = Strip("spr_ach2", 150, 150)
     for frame in range(17):
         rings.add(progress_ring(frame))

@@ -45,12 +45,14 @@ class Piece:
         return fwd + back
 
     def outline(self):
+        # the ends lie on the cell's edges, where the next piece's outline goes on: butt caps,
+        # since a round cap at a bend's right end would dot the next frame of the strip
         if self.kind == "tail":
             left = [self.pt(t, -HW) for t in reversed(self.ts())]
             right = [self.pt(t, HW) for t in self.ts()][1:]
-            return [polyline(left + right, P.INK, P.OUTLINE)]
-        return [polyline([self.pt(t, -HW) for t in self.ts()], P.INK, P.OUTLINE),
-                polyline([self.pt(t, HW) for t in self.ts()], P.INK, P.OUTLINE)]
+            return [polyline(left + right, P.INK, P.OUTLINE, cap="butt")]
+        return [polyline([self.pt(t, -HW) for t in self.ts()], P.INK, P.OUTLINE, cap="butt"),
+                polyline([self.pt(t, HW) for t in self.ts()], P.INK, P.OUTLINE, cap="butt")]
 
 
 # --- colour patterns, drawn between the base fill and the shading ----------------------------
@@ -212,7 +214,8 @@ def head_up(skin):
         items += [path("M14,4.5 L18,8 L22,4.5", None, P.INK, 2.2)]
     items += [circle(15.6, 5.6, 0.8, P.INK), circle(20.4, 5.6, 0.8, P.INK)]
     items += eyes(skin["eyes"])
-    items.append(path(head_outline_d(HW, 3), None, P.INK, P.OUTLINE))
+    # open at the neck: turned to the right, a round cap there would dot the frame before
+    items.append(path(head_outline_d(HW, 3), None, P.INK, P.OUTLINE, cap="butt"))
     return items
 
 

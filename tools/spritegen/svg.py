@@ -17,11 +17,11 @@ def num(x):
     return text
 
 
-def _paint(fill, stroke, width, opacity, extra):
+def _paint(fill, stroke, width, opacity, extra, cap="round"):
     out = [f' fill="{fill}"' if fill else ' fill="none"']
     if stroke:
         out.append(f' stroke="{stroke}" stroke-width="{num(width)}"'
-                   ' stroke-linecap="round" stroke-linejoin="round"')
+                   f' stroke-linecap="{cap}" stroke-linejoin="round"')
     if opacity is not None and opacity < 1:
         out.append(f' opacity="{round(opacity, 2)}"')
     if extra:
@@ -44,8 +44,8 @@ def ellipse(cx, cy, rx, ry, fill, stroke=None, width=2, opacity=None, extra=""):
             f'{_paint(fill, stroke, width, opacity, extra)}/>')
 
 
-def path(d, fill, stroke=None, width=2, opacity=None, extra=""):
-    return f'<path d="{d}"{_paint(fill, stroke, width, opacity, extra)}/>'
+def path(d, fill, stroke=None, width=2, opacity=None, extra="", cap="round"):
+    return f'<path d="{d}"{_paint(fill, stroke, width, opacity, extra, cap)}/>'
 
 
 def polygon(points, fill, stroke=None, width=2, opacity=None, extra=""):
@@ -53,9 +53,11 @@ def polygon(points, fill, stroke=None, width=2, opacity=None, extra=""):
     return f'<polygon points="{pts}"{_paint(fill, stroke, width, opacity, extra)}/>'
 
 
-def polyline(points, stroke, width=2, opacity=None, extra=""):
+def polyline(points, stroke, width=2, opacity=None, extra="", cap="round"):
+    """cap "butt" for a stroke that ends on a frame edge: a round cap would bleed into the
+    neighbouring frame of the strip."""
     pts = " ".join(f"{num(x)},{num(y)}" for x, y in points)
-    return f'<polyline points="{pts}"{_paint(None, stroke, width, opacity, extra)}/>'
+    return f'<polyline points="{pts}"{_paint(None, stroke, width, opacity, extra, cap)}/>'
 
 
 def line(x1, y1, x2, y2, stroke, width=2, opacity=None):

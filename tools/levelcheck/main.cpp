@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     for (const auto& s : sources) {
         int g, l;
         if (!parseDefinitionName(s.name, g, l)) continue;
-        if (!facts.find(g, l)) continue;   // episodes the data file does not cover
+        if (!facts.find(g, l)) {   // episodes the data file does not cover (the bonus level)
+            std::cout << s.origin << ": skipped, no table row\n";
+            continue;
+        }
         std::string error;
         if (auto trace = traceDefinition(s, error)) {
             trace->group = g;

@@ -14,6 +14,9 @@ constexpr rt::Color kEdge = rt::Color::rgb(120, 124, 138);
 constexpr rt::Color kButton = rt::Color::rgb(60, 110, 200);
 constexpr rt::Color kText = rt::Color::rgb(235, 235, 240);
 constexpr rt::Color kDim = rt::Color::rgb(160, 162, 172);
+// The standard 320 x 50 phone banner, centred along the bottom edge; it grows with screens
+// taller than 720 px as a phone's pixel density would make it.
+constexpr double kBannerW = 320, kBannerH = 50, kBannerRefHeight = 720;
 }  // namespace
 
 AdScreen::AdScreen(Kind kind, int closeAfterFrames, Hooks hooks)
@@ -80,8 +83,9 @@ BannerStrip::BannerStrip(std::function<void()> clicked) : clicked_(std::move(cli
 
 AdScreen::Box BannerStrip::box() const {
     const double w = guiWidth(world()), h = guiHeight(world());
-    const double half = std::min(w, 728.0) / 2;
-    return {w / 2 - half, h - 90, w / 2 + half, h};
+    const double scale = std::max(1.0, h / kBannerRefHeight);
+    const double half = std::min(w, kBannerW * scale) / 2;
+    return {w / 2 - half, h - kBannerH * scale, w / 2 + half, h};
 }
 
 void BannerStrip::onDrawGui() {
@@ -91,7 +95,12 @@ void BannerStrip::onDrawGui() {
     const AdScreen::Box b = box();
     g.drawRect(b.x1, b.y1, b.x2, b.y2, kPanel, 0.96);
     g.drawRect(b.x1, b.y1, b.x2, b.y2, kEdge, 1, true);
-    g.drawText((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, "Advertisement", kText);
+    const std::string label = "Advertisement";
+    const double tw = g.textWidth(label), th = g.textHeight(label);
+    // the label shrinks to fit the strip, never grows
+    const double fit = std::min({1.0, tw > 0 ? 0.8 * (b.x2 - b.x1) / tw : 1.0,
+                                 th > 0 ? 0.6 * (b.y2 - b.y1) / th : 1.0});
+    g.drawText((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, label, kText, 1, fit, fit);
 }
 
 void BannerStrip::onGlobalPointerReleased(const rt::PointerEvent& p) {

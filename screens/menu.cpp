@@ -120,12 +120,13 @@ void Menu::onDestroy() {
     rt::Graphics& g = world().graphics();
     popup.close(g);
     closeFullList();
-    // eggs of the menu's flight that have not landed yet still reach the shown count
-    if (eggFlight.active()) {
-        const int left = eggFlight.count() - eggFlight.arrivedCount();
+    // eggs of the menu's flights that have not landed yet still reach the shown count
+    for (game::EggFlight* flight : {&eggFlight, &dailyFlight}) {
+        if (!flight->active()) continue;
+        const int left = flight->count() - flight->arrivedCount();
         if (left > 0)
             if (game::AlwaysOn* on = game::AlwaysOn::find(world())) on->totalEggs += left;
-        eggFlight.clear();
+        flight->clear();
     }
 }
 

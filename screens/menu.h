@@ -184,6 +184,7 @@ private:
     // the pieces of some of them
     void episodeBuyStep(const PointerFrame& p);
     void episodeBuyDraw();
+    void episodeBuyPriceLine(double y);
     void episodeCard(int i, const PointerFrame& p, bool takesInput);
     void levelTile(int l, const PointerFrame& p, bool takesInput);
     void startLevelFromTile(int l);

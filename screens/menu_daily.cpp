@@ -20,7 +20,6 @@
 #include "shell/online_play.h"
 #include "shell/save_info.h"
 #include "shell/save_load.h"
-#include "shell/services.h"
 #include "shell/shell_hooks.h"
 
 namespace screens {

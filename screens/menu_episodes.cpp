@@ -19,6 +19,10 @@ namespace screens {
 namespace {
 
 constexpr double kCardPitch = 325;
+// The lock's darker plate is 242 px wide; the unlock text keeps a margin inside it.
+constexpr double kLockTextWidth = 210;
+constexpr double kLockTextScale = 0.65;
+constexpr double kLockTextWrap = 335;
 
 }  // namespace
 
@@ -104,7 +108,11 @@ void Menu::episodeCard(int i, const PointerFrame& p, bool takesInput) {
     if (locked) {
         g.drawSprite(lock, 0, x, cy);
         g.drawText(x, cy - 110, tx("men3"), colors::kCardText, 1, 0.65, 0.65);
-        g.drawText(x, cy - 10, tx("men4"), colors::kCardText, 1, 0.65, 0.65, 0, 335, 44);
+        // a long word can outgrow the wrap width: shrink the text until its widest line fits
+        const std::string unlock = tx("men4");
+        const double widest = g.textWidth(unlock, kLockTextWrap);
+        const double scale = widest > 0 ? std::min(kLockTextScale, kLockTextWidth / widest) : kLockTextScale;
+        g.drawText(x, cy - 10, unlock, colors::kCardText, 1, scale, scale, 0, kLockTextWrap, 44);
         g.drawSprite(g.sprite("spr_level4"), 0, x, cy + 100, 0.8, 0.8);
         g.drawSprite(g.sprite("spr_level3"), 0, x - 45, cy + 100);
         g.drawText(x + 25, cy + 100, std::to_string(episodeCosts(i).value_or(0)), colors::kCardText, 1, 0.65, 0.65);

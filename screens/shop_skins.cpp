@@ -39,7 +39,8 @@ void Menu::skinsTabStep(const PointerFrame& p) {
     const bool adFree = adsRemoved();
     adFreeRow.setRect(Rect{L + 107, T + 34 + s, L + 803, T + 96 + s});
     for (int n = 0; n < 6; ++n)
-        skinCards[static_cast<std::size_t>(n)].setRect(Rect::around(L + cardX(n), T + cardY(n) + s, kCardHalfW, kCardHalfH));
+        skinCards[static_cast<std::size_t>(n)].setRect(
+            Rect::around(L + cardX(n), T + cardY(n) + s, kCardHalfW, kCardHalfH));
 
     // presses count only inside the list area; the first element that holds one takes it
     if (p.pressed && Rect{viewLeft(), T, viewRight(), viewBottom()}.contains(p.x, p.y)) {

@@ -70,7 +70,7 @@ int Device::recordIndex() const {
 
 void Device::onCreate() {
     groups = rt::kGroupLevelPiece;
-    depth = 50;   // over the floor and the board's cells
+    depth = 150;   // over the floor, under the board's cells: a block or the snake on a switch, hole or arrow shows
     maskW = maskH = cellSize;
     if (BoardOwner* o = owner()) {
         const int i = deviceIndex(o->board(), kind_, identity_);

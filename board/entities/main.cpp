@@ -48,7 +48,7 @@ double Main::now() const { return static_cast<double>(world().clock().micros()) 
 LevelScreen* Main::screen() const { return world().first<LevelScreen>(); }
 
 void Main::onCreate() {
-    depth = 100;   // over the floor, under the devices, the effects and the level screen
+    depth = 100;   // over the floor and the devices, under the effects and the level screen
     switchToGameplayMusic(world().audio());
     const game::SaveMap& save = game::saveInfo();
     Board& b = board_;

@@ -214,6 +214,28 @@ TEST(SimulatedAdNetwork, BannerLoadsShowsHidesAndIsRemoved) {
     EXPECT_EQ(f.values("heyzap_banner_loaded"), (std::vector<long long>{1, 1}));
 }
 
+TEST(SimulatedAdNetwork, BannerIsAPhoneBannerStripThatLeavesTheBottomCornersFree) {
+    Fixture f(quick());
+    f.ads.start("id", 0);
+    f.ads.addBanner(0);
+    f.t.frames(kLatency);
+    const platform::BannerStrip* banner = f.t.world.first<platform::BannerStrip>();
+    ASSERT_NE(banner, nullptr);
+    const auto b = banner->box();   // on the 1280 x 720 screen of a world without a display
+    EXPECT_DOUBLE_EQ(b.x2 - b.x1, 320);
+    EXPECT_DOUBLE_EQ(b.y2 - b.y1, 50);
+    EXPECT_DOUBLE_EQ(b.y2, 720);
+    EXPECT_DOUBLE_EQ((b.x1 + b.x2) / 2, 640);
+    // taps on a game's bottom-bar corners (its counter, its buttons) are not banner clicks
+    for (const double x : {960.0, 1100.0, 170.0, 640.0}) {
+        f.t.input.pointerPress(x, 700);
+        f.t.frames(1);
+        f.t.input.pointerRelease(x, 700);
+        f.t.frames(2);
+    }
+    EXPECT_EQ(f.t.events("social", "heyzap_banner_clicked").size(), 1u) << "only the tap at the centre";
+}
+
 TEST(SimulatedAdNetwork, UnfilledBannerReportsFailure) {
     AdSettings s = quick();
     s.bannerFill = false;

@@ -124,7 +124,9 @@ TEST_F(Shop, SkinPurchases) {
         EXPECT_EQ(savedFile()[game::skinKey(c.skin)].number(), 1);
         EXPECT_TRUE(sent("BOUGHT SKIN " + std::to_string(c.skin)));
         // the shown count runs down by the price after the menu's delay
-        frames(15 + 30);
+        frames(16);
+        EXPECT_EQ(alwaysOn().eggLeave, 1);
+        for (int n = 0; n < 100 && alwaysOn().eggLeave; ++n) frames(1);
         EXPECT_EQ(alwaysOn().totalEggs, static_cast<int>(c.eggs) - *screens::skinCost(c.skin));
     }
 }
@@ -230,7 +232,8 @@ TEST_F(Shop, ABonusRowPaysOnceEvenWhenTheGameEndsDuringItsFlight) {
     tap(395, 368);   // row 1, the maker's page
     EXPECT_EQ(links.opened, std::vector<std::string>{"https://maker.example/page"});
     EXPECT_EQ(m.menuReward, 1);
-    // timer 9 has run: the reward and the row's flag are on the file together
+    frames(1);
+    // timer 9, a frame after the release: the reward and the row's flag are on the file together
     EXPECT_EQ(savedFile()["eggs"].number(), 200);
     EXPECT_EQ(savedFile()[game::bonusKey(1)].number(), 1);
     EXPECT_EQ(m.eggFlight.count(), 200);
@@ -302,7 +305,9 @@ TEST_F(Shop, RowLinksComeFromTheSettingsAndOnlyAsWebAddresses) {
         if (c.row == 3) settings.links.makerMicroblog = c.address;
         screens::bonusLink(c.row);
         EXPECT_EQ(links.opened.size(), c.opened ? 1u : 0u);
-        if (c.opened) EXPECT_EQ(links.opened[0], c.address);
+        if (c.opened) {
+            EXPECT_EQ(links.opened[0], c.address);
+        }
     }
     settings.links.storeIos = "ftp://store.example/ios";
     screens::bonusLink(5);

@@ -16,6 +16,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 # the menu's design layout: 1280 x 720, centre (640, 360)
 MAIN_SHOP = (899, 360)
@@ -57,7 +58,7 @@ class Game:
         os.makedirs(self.data, exist_ok=True)
         self.runs = 0
 
-    def launch(self, script, now="2024-05-01T12:00:00", settings=None):
+    def launch(self, script, now="2024-05-01T12:00:00", settings=None, tz=None):
         self.runs += 1
         out = os.path.join(self.folder, f"run{self.runs}")
         os.makedirs(out, exist_ok=True)
@@ -67,7 +68,8 @@ class Game:
         args = [self.game, "--headless", "--seed", "1", "--data-dir", self.data, "--now", now, "--script", path]
         if settings:
             args += ["--settings", settings]
-        done = subprocess.run(args, capture_output=True, text=True, timeout=120)
+        env = dict(os.environ, TZ=tz) if tz else None
+        done = subprocess.run(args, capture_output=True, text=True, timeout=120, env=env)
         if done.returncode != 0:
             fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
         with open(os.path.join(out, "save.json")) as f:
@@ -180,9 +182,20 @@ def check_bonus_rows(game, tool, folder):
                      "https://quillop.example/store/android"], f"links {links}")
     shared = [e.get("text") for e in kinds(log, "share")]
     expect(shared == ["https://quillop.example/store/android"], f"shared {shared}")
-    expect(save["eggs"] == 1000 and all(save[f"bonus{i}"] == 1 for i in range(1, 6)),
-           f"rows 2 to 5 paid {save['eggs'] - 200}")
+    expect(all(save[f"bonus{i}"] == 1 for i in range(1, 6)), "a row's flag is missing")
+    # 200 a row, and the reward of achievement 60 for doing them all
     expect(save["achComp60"] == 1, "all five rows done did not grant achievement 60")
+    expect(save["eggs"] > 1000, f"rows 2 to 5 paid {save['eggs'] - 200}")
+
+    # row 0: a watched video pays 200 every time, and the shop is free again after the flight
+    v = Game(game, tool, folder, "video")
+    v.prepare(eggs=0)
+    watch = taps(bonus_row(0)) + "\nwait 200\n" + taps((640, 360)) + "\nwait 90"
+    save, log = v.launch("wait 120\n" + taps(MAIN_SHOP, EGGS_TAB) + "\n" + watch + "\n" + watch + "\n" + taps(BACK))
+    events = analytics(log)
+    expect([c for c in kinds(log, "ads") if c.get("call") == "showRewarded"], "no video was shown")
+    expect(save["eggs"] == 400 and save["bonus0"] == 0, f"two videos paid {save['eggs']}")
+    expect(("SHOP SELECT", "BACK") in events, "the shop took no presses after the video's flight")
 
 
 # ---------------------------------------------------------------- daily wheel
@@ -199,6 +212,17 @@ def reminders(g):
         return json.load(f)
 
 
+def expect_reminder(log, due):
+    """One reminder pending, at `due` (local time) plus the seconds the run took."""
+    scheduled = [e for e in kinds(log, "notify") if e.get("call") == "schedule"]
+    expect(len(scheduled) == 1, f"expected one reminder, got {scheduled}")
+    e = scheduled[0]
+    expect(e.get("data") == "my_push" and e.get("title") == "Your daily reward is waiting!",
+           f"the reminder is {e}")
+    at = time.mktime(due + (0, 0, 0, -1))
+    expect(0 <= e["when"] - at < 60, f"the reminder is due at {time.ctime(e['when'])}, not {time.ctime(at)}")
+
+
 def check_daily_wheel(game, tool, folder):
     g = Game(game, tool, folder, "daily")
     # the first launch never shows it
@@ -213,8 +237,7 @@ def check_daily_wheel(game, tool, folder):
     expect(save["eggs"] == prize and save["todaysDaily"] == 1, "the prize is not in the balance")
     ticks = [e for e in kinds(log, "sound") if e.get("name") == "snd_moveBlockHit"]
     expect(len(ticks) >= 15, f"a spin of more than 900 degrees ticked {len(ticks)} times")
-    notes = kinds(log, "notify")
-    expect(notes, "no reminder was scheduled")
+    expect_reminder(log, (2024, 5, 2, 19, 40))
     # later that day: no wheel
     save, log = g.launch(SPIN, now="2024-05-02T08:00:00")
     expect(not [a for c, a in analytics(log) if c == "DAILY MENU"], "the wheel opened twice within a day")
@@ -224,6 +247,30 @@ def check_daily_wheel(game, tool, folder):
     got = [a for c, a in analytics(log) if c == "DAILY MENU"]
     expect(len(got) == 1, f"the wheel did not open a day later: {got}")
     expect(save["eggs"] == prize + int(got[0].split()[-1]), "the second prize is not in the balance")
+
+    # a wheel just after midnight reminds at 19:10 of the next calendar day
+    early = Game(game, tool, folder, "after_midnight")
+    early.launch("wait 3", now="2024-05-01T00:05:00")
+    save, log = early.launch(SPIN, now="2024-05-01T00:10:00")
+    expect_reminder(log, (2024, 5, 2, 19, 10))
+
+    # the night the clocks go forward: still 19:40 on the clock, 19 hours later, not 20
+    if os.path.exists("/usr/share/zoneinfo/Europe/Berlin"):
+        dst = Game(game, tool, folder, "clock_change")
+        dst.launch("wait 3", now="2024-03-30T20:00:00", tz="Europe/Berlin")
+        save, log = dst.launch(SPIN, now="2024-03-30T23:40:00", tz="Europe/Berlin")
+        before = os.environ.get("TZ")
+        os.environ["TZ"] = "Europe/Berlin"
+        time.tzset()
+        expect_reminder(log, (2024, 3, 31, 19, 40))
+        start = time.mktime((2024, 3, 30, 23, 40, 0, 0, 0, -1))
+        if before is None:
+            del os.environ["TZ"]
+        else:
+            os.environ["TZ"] = before
+        time.tzset()
+        when = [e["when"] for e in kinds(log, "notify") if e.get("call") == "schedule"][0]
+        expect(19 * 3600 <= when - start < 19 * 3600 + 60, "the reminder is an hour off across the clock change")
 
     # offline: no wheel, and the day's spin is kept for later
     off = Game(game, tool, folder, "offline")

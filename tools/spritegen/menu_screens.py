@@ -340,8 +340,9 @@ def tile(shape, lit):
     d = rrect(5, 5, TILE_W - 12, TILE_H - 12, radii)
     shadow = path(rrect(9, 9, TILE_W - 12, TILE_H - 12, radii), P.INK, opacity=0.25)
     if lit:
-        # translucent, so that the lit frame drawn again over a pressed tile brightens it
-        return [shadow, path(d, TILE_LIT, opacity=0.5),
+        # opaque: drawn again at half opacity over a pressed tile, it veils the number and the
+        # stars by half (a translucent frame over itself would barely change)
+        return [shadow, path(d, P.shade(TILE_LIT)),
                 path(rrect(14, 11, TILE_W - 30, 8, (4, 4, 4, 4)), P.light(TILE_LIT), opacity=0.45),
                 path(d, None, P.WHITE, 5, opacity=0.45)]
     return [shadow, path(d, TILE_DIM, opacity=0.8), path(d, None, P.INK, 3, opacity=0.5)]

@@ -157,7 +157,8 @@ def heart_glyph(cx, cy):
 def bubble_glyph(cx, cy, colour):
     return [path(f"M{cx - 13},{cy - 11} L{cx + 13},{cy - 11} A4,4 0 0 1 {cx + 17},{cy - 7} L{cx + 17},{cy + 5} "
                  f"A4,4 0 0 1 {cx + 13},{cy + 9} L{cx - 3},{cy + 9} L{cx - 10},{cy + 15} L{cx - 9},{cy + 9} "
-                 f"L{cx - 13},{cy + 9} A4,4 0 0 1 {cx - 17},{cy + 5} L{cx - 17},{cy - 7} A4,4 0 0 1 {cx - 13},{cy - 11} Z",
+                 f"L{cx - 13},{cy + 9} A4,4 0 0 1 {cx - 17},{cy + 5} L{cx - 17},{cy - 7} "
+                 f"A4,4 0 0 1 {cx - 13},{cy - 11} Z",
                  P.WHITE)] + [circle(cx + dx, cy - 1, 2.6, colour) for dx in (-8, 0, 8)]
 
 
@@ -297,7 +298,7 @@ def stat_icons():
 def ach_row():
     w, h = 1130, 180
     return [rect(5, 8, w - 8, h - 10, P.INK, rx=26, opacity=0.2), rect(2, 2, w - 8, h - 10, ROW, rx=26),
-            rect(14, 12, 184, h - 34, P.mix(HEADER, P.WHITE, 0.82), rx=20),
+            rect(21, 12, 184, h - 34, P.mix(HEADER, P.WHITE, 0.82), rx=20),
             rect(2, 2, w - 8, h - 10, None, rx=26, stroke=ROW_EDGE, width=2.5)]
 
 

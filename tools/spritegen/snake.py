@@ -4,7 +4,7 @@ stripe variants A and B (5 frames each)."""
 import math
 
 import palette as P
-from svg import Strip, circle, ellipse, line, path, polygon, polyline, rect, rotated
+from svg import Strip, circle, ellipse, line, num, path, polygon, polyline, rect, rotated
 
 HW = 12.0          # half the body's width: the body spans x 6..30 of a 36 px cell
 SHADE_W = 3.5      # width of the shade band on each side
@@ -51,8 +51,17 @@ class Piece:
             left = [self.pt(t, -HW) for t in reversed(self.ts())]
             right = [self.pt(t, HW) for t in self.ts()][1:]
             return [polyline(left + right, P.INK, P.OUTLINE, cap="butt")]
-        return [polyline([self.pt(t, -HW) for t in self.ts()], P.INK, P.OUTLINE, cap="butt"),
-                polyline([self.pt(t, HW) for t in self.ts()], P.INK, P.OUTLINE, cap="butt")]
+        return [polyline(self.side(-HW), P.INK, P.OUTLINE, cap="butt"),
+                polyline(self.side(HW), P.INK, P.OUTLINE, cap="butt")]
+
+    def side(self, s):
+        pts = [self.pt(t, s) for t in self.ts()]
+        if self.kind == "bend":
+            # the end chords of the arc slant, and so would their butt ends, past the cell
+            # edge: short legs along the edge's normal keep the ends square to it
+            (x0, y0), (x1, y1) = pts[0], pts[-1]
+            pts = [pts[0], (x0, y0 + 0.5)] + pts[1:-1] + [(x1 - 0.5, y1), pts[-1]]
+        return pts
 
 
 # --- colour patterns, drawn between the base fill and the shading ----------------------------
@@ -198,6 +207,15 @@ def eyes(kind):
     return out
 
 
+def neck_band(x, top, w, colour, opacity=None):
+    """A band from the head down to the cell's bottom edge, round at the top and square where
+    it meets the body; it must not pass the edge, which faces the frame before when turned."""
+    r = w / 2
+    d = (f"M{num(x)},36 L{num(x)},{num(top + r)} A{num(r)},{num(r)} 0 0 1 {num(x + w)},{num(top + r)} "
+         f"L{num(x + w)},36 Z")
+    return path(d, colour, opacity=opacity)
+
+
 def head_up(skin):
     base = skin["a"]
     items = [path(head_outline_d(HW, 3) + " Z", P.shade(base)),
@@ -205,11 +223,10 @@ def head_up(skin):
              ellipse(18, 10, 2.2, 3.5, P.WHITE, opacity=0.3)]
     if "belly" in skin:          # the belly band of the body runs on into the throat
         colour, w = skin["belly"]
-        items.append(rect(18 - w, 20, 2 * w, 16.5, colour, rx=w))
+        items.append(neck_band(18 - w, 20, 2 * w, colour))
     if skin["eyes"] == "visor":  # so does the glowing line
-        items += [rect(14.8, 21, 6.4, 15.5, "#3ef0ff", rx=3.2, opacity=0.35),
-                  rect(16.6, 21, 2.8, 15.5, "#3ef0ff", rx=1.4)]
-    items.append(rect(16, 24, 4, 12.5, P.WHITE, rx=2, opacity=0.3))
+        items += [neck_band(14.8, 21, 6.4, "#3ef0ff", opacity=0.35), neck_band(16.6, 21, 2.8, "#3ef0ff")]
+    items.append(neck_band(16, 24, 4, P.WHITE, opacity=0.3))
     if skin["eyes"] == "slit":   # tiger stripes on the brow
         items += [path("M14,4.5 L18,8 L22,4.5", None, P.INK, 2.2)]
     items += [circle(15.6, 5.6, 0.8, P.INK), circle(20.4, 5.6, 0.8, P.INK)]

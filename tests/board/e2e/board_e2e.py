@@ -210,6 +210,13 @@ def picture(run):
     def cell(r, c, dx=0, dy=0):
         return (c * 36 + 299 + dx, r * 36 + 215 + dy)
 
+    # the cells are drawn over the devices: a block on a switch looks like any block
+    for dx, dy in ((0, 0), (-8, -8), (8, 8), (-8, 8)):
+        x0, y0 = cell(4, 9, dx, dy)
+        x1, y1 = cell(3, 11, dx, dy)
+        expect(px[y0][x0][:3] == px[y1][x1][:3],
+               f"the block on the switch at {(x1, y1)}: {px[y1][x1][:3]}, not the block's {px[y0][x0][:3]}")
+
     near((20, 300), "#4f8f5a", "the garden style's background")
     near((20, 50), "#3e5e49", "its top bar")
     near(cell(0, 5), "#4f8f5a", "the wall ring")

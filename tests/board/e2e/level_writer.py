@@ -164,6 +164,7 @@ def showcase():
     door = lv.add_door(5, 11, state=1)
     lv.add_switch(4, 11, 0, link=0, targets=[door])
     lv.add_switch(3, 11, 1)
+    lv.cell(3, 11, 40)   # a block resting on the held switch
     lv.add_door_move(10, 3, 0)
     lv.add_door_move(10, 4, 1)
     lv.add_one_way(10, 6, 0)

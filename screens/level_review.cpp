@@ -8,6 +8,7 @@
 #include "screens/level_screen.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/review_reward.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -21,18 +22,6 @@
 namespace screens {
 
 namespace {
-
-// The store page of the flavour, an address of the settings file; the links service opens
-// only web addresses.
-void openStorePage() {
-    const platform::ServiceSettings* settings = game::services().settings;
-    const std::string url =
-        !settings ? std::string() : game::globals().release == 2 ? settings->links.storeIos : settings->links.storeAndroid;
-    if (url.empty() || !game::services().links)
-        game::writeDebugLog("the store page has no address in the settings");
-    else
-        game::services().links->open(url);
-}
 
 bool allBonusRowsDone() {
     for (int i = 1; i <= 5; ++i)
@@ -72,8 +61,7 @@ void Bg::reviewStep(const PointerFrame& p) {
         reviewLock = 1;
         reviewFlight.clear();
         timer[9] = 1;
-        game::saveInfo().set(game::bonusKey(4), rt::Value(1));
-        openStorePage();
+        startReview();
     } else if (fired == &reviewClose) {
         playEscape(w);
         reviewMenu = 0;
@@ -88,8 +76,7 @@ void Bg::reviewRewardTimer() {
     reviewFlight.launch(kBonusReward, {middlex + 240, middley + 130}, {middlex + 289, viewTop() + 53}, 4, 4,
                         game::FlightVariant::TenTen, world().random());
     // the reward and "bonus4" reach the file together
-    game::saveInfo().add("eggs", kBonusReward);
-    game::saveSave();
+    payReviewReward();
 }
 
 void Bg::reviewFlightFrame() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/cell_codes.h"
+#include "board/entities/level_background.h"
 #include "board/entities/level_start_sequence.h"
 #include "board/entities/main.h"
 #include "platform/ad_network.h"
@@ -27,29 +28,6 @@ namespace screens {
 using board::entities::Main;
 
 namespace {
-
-struct CornerPicture {
-    int frame = -1;
-    double angle = 0;
-};
-
-// The board's rounded-corner pieces in bgGrid; every other code draws nothing.
-CornerPicture cornerPicture(int code) {
-    if (code >= board::decoCorner1 && code < board::decoCorner4) {
-        const int k = code - board::decoCorner1;
-        return {k / 4, -90.0 * (k % 4)};
-    }
-    if (code == board::decoCorner4) return {3, 0};
-    if (code == board::decoCornerDiagonal) return {4, 0};
-    if (code == board::decoCornerDiagonal + 1) return {4, -90};
-    return {};
-}
-
-void stretch(rt::Graphics& g, rt::SpriteId s, double left, double top, double w, double h) {
-    const int sw = g.spriteWidth(s), sh = g.spriteHeight(s);
-    if (sw <= 0 || sh <= 0 || w <= 0 || h <= 0) return;
-    g.drawSprite(s, 0, left + w / 2, top + h / 2, w / sw, h / sh);
-}
 
 // Eggs of a flight that never landed still reach the shown count.
 void creditUnlanded(rt::World& world, game::EggFlight& flight) {
@@ -228,42 +206,16 @@ void Bg::onDraw() {
     g.setFont(game::globals().fontBig);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     if (delay) {
-        stretch(g, g.sprite("spr_delay"), d.viewX(), d.viewY(), d.viewWidth(), d.viewHeight());
+        board::entities::drawStretched(g, g.sprite("spr_delay"), d.viewX(), d.viewY(), d.viewWidth(), d.viewHeight());
         return;
     }
-    if (surf_ == rt::kNoSurface || !g.surfaceExists(surf_)) buildBackground();
+    if (surf_ == rt::kNoSurface || !g.surfaceExists(surf_)) surf_ = board::entities::buildLevelBackground(*this, surf_);
     g.drawSurface(surf_, 0, 0);
     topBarDraw();
     if (showOver) overDraw();
     if (pause) pauseDraw();
     if (skipMenu) skipDraw();
     if (reviewMenu) reviewDraw();
-}
-
-void Bg::buildBackground() {
-    rt::Graphics& g = world().graphics();
-    const rt::Display& d = world().display();
-    const int w = static_cast<int>(d.viewWidth()), h = static_cast<int>(d.viewHeight());
-    if (surf_ != rt::kNoSurface) g.freeSurface(surf_);
-    surf_ = g.createSurface(w, h);
-    g.setTarget(surf_);
-    g.clear(rt::Color::black(), 0);
-    // the swatch all round the board rectangle, which stays clear: the board shows through
-    stretch(g, bgSprite, 0, 0, w, spoty);
-    stretch(g, bgSprite, 0, spoty + height, w, h - spoty - height);
-    stretch(g, bgSprite, 0, spoty, spotx, height);
-    stretch(g, bgSprite, spotx + width, spoty, w - spotx - width, height);
-    g.setBlendMode(rt::BlendMode::Replace);
-    if (const Main* m = boardController()) {
-        const board::Board& b = m->board();
-        for (int r = 0; r < b.gameSizeY; ++r)
-            for (int c = 0; c < b.gameSizeX; ++c) {
-                const CornerPicture p = cornerPicture(b.bgGrid.at(r, c));
-                if (p.frame >= 0) g.drawSprite(corner, p.frame, b.cellCentreX(c), b.cellCentreY(r), 1, 1, p.angle);
-            }
-    }
-    g.setBlendMode(rt::BlendMode::Normal);
-    g.setTarget(rt::kNoSurface);
 }
 
 // --- the steps the popups share

@@ -110,7 +110,6 @@ public:
 
 private:
     bool inputBlocked() const;
-    void buildBackground();
     void copyGeometry();
     void onLevelOver() override;
     void onScreenTimer(int index) override;

@@ -6,6 +6,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/review_reward.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -20,16 +21,6 @@
 namespace screens {
 
 namespace {
-
-void openStorePage() {
-    const platform::ServiceSettings* settings = game::services().settings;
-    const std::string url =
-        !settings ? std::string() : game::globals().release == 2 ? settings->links.storeIos : settings->links.storeAndroid;
-    if (url.empty() || !game::services().links)
-        game::writeDebugLog("the store page has no address in the settings");
-    else
-        game::services().links->open(url);
-}
 
 bool allBonusRowsDone() {
     for (int i = 1; i <= 5; ++i)
@@ -67,16 +58,14 @@ void Menu::quitStep(const PointerFrame& p) {
         menuReward = 1;
         eggFlight.clear();
         timer[10] = 1;
-        game::saveInfo().set(game::bonusKey(4), rt::Value(1));
-        openStorePage();
+        startReview();
     }
 }
 
 void Menu::reviewRewardTimer() {
     eggFlight.launch(kBonusReward, {middlex + 240, middley + 190}, {viewRight() - 315, viewBottom() - 70}, 4, 4,
                      game::FlightVariant::TenTen, world().random());
-    game::saveInfo().add("eggs", kBonusReward);
-    game::saveSave();
+    payReviewReward();
 }
 
 void Menu::reviewFlightFrame() {

@@ -15,8 +15,6 @@ protected:
     void onLevelOver() override;
 
 private:
-    void buildBackground();
-
     rt::SurfaceId surf_ = rt::kNoSurface;
     bool levelOver_ = false;
 };

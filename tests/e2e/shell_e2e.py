@@ -7,9 +7,11 @@ Usage: shell_e2e.py CHECK QUILLOP SAVE_FILE_TOOL
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from quillop_run import expect, headless, load_json, run_game, sounds, write_save, write_text  # noqa: E402
 
 SCRIPT = """wait {frames}
 dump save {folder}/save.json
@@ -27,24 +29,13 @@ class Run:
 
     def launch(self, frames=5):
         script = os.path.join(self.folder, "script.txt")
-        with open(script, "w") as f:
-            f.write(SCRIPT.format(frames=frames, folder=self.folder))
-        done = subprocess.run([self.game, "--headless", "--seed", "1", "--data-dir", self.data, "--script", script],
-                              capture_output=True, text=True, timeout=60)
-        if done.returncode != 0:
-            fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
-        with open(os.path.join(self.folder, "save.json")) as f:
-            save = json.load(f)
-        with open(os.path.join(self.folder, "log.json")) as f:
-            log = json.load(f)
-        return save, log
+        write_text(script, SCRIPT.format(frames=frames, folder=self.folder))
+        run_game(headless(self.game, self.data) + ["--script", script], timeout=60)
+        return load_json(os.path.join(self.folder, "save.json")), load_json(os.path.join(self.folder, "log.json"))
 
     def write_save(self, save):
-        path = os.path.join(self.folder, "edited.json")
-        with open(path, "w") as f:
-            json.dump(save, f)
         os.makedirs(self.data, exist_ok=True)
-        subprocess.run([self.tool, path, os.path.join(self.data, "SAVE.bin")], check=True)
+        write_save(save, os.path.join(self.folder, "edited.json"), self.tool, self.data)
 
     def file(self, name):
         return os.path.join(self.data, name)
@@ -52,20 +43,6 @@ class Run:
     def analytics(self):
         with open(self.file("analytics.jsonl")) as f:
             return [(e["category"], e["action"]) for e in map(json.loads, f)]
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
-
-
-def sounds(log, name):
-    return [e for e in log if e["kind"] == "sound" and e.get("name") == name]
 
 
 def first_launch(run):

@@ -19,6 +19,7 @@
 #include "board/level_definition.h"
 #include "board/level_loader.h"
 #include "level_facts.h"
+#include "tests/levels/solution_files.h"
 #include "tools/solver/solution_trace.h"
 #include "tools/solver/solver.h"
 
@@ -27,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using board::Board;
 using solver::SolutionTrace;
+using solution_files::parseName;
+using solution_files::readFile;
 
 struct Options {
     fs::path levels, solutions, data;
@@ -48,25 +51,6 @@ struct Report {
     std::vector<std::string> failures;
     std::string shown;
 };
-
-std::optional<std::string> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// "group3level12" -> 3, 12
-bool parseName(const std::string& name, int& group, int& level) {
-    int g = -1, l = -1;
-    char tail = 0;
-    if (std::sscanf(name.c_str(), "group%dlevel%d%c", &g, &l, &tail) != 2 || g < 0 || l < 0) return false;
-    if (name != "group" + std::to_string(g) + "level" + std::to_string(l)) return false;
-    group = g;
-    level = l;
-    return true;
-}
 
 struct StoredSolutions {
     std::optional<std::string> shortest, allEggs;

@@ -11,59 +11,43 @@ Usage: level_walk.py CHECK QUILLOP SHOT_DIR FIXTURES
   level_shop          the top bar's shop and back, and the back key's pause after it
   screenshots         the top bar and every popup of the level screen written as PNG"""
 
-import json
 import os
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import quillop_run  # noqa: E402
+from quillop_run import expect_pngs, fail, headless, kinds, load_json, run_check, run_game, services_settings, write_text  # noqa: E402
 
 SHORTEST = "DLDRURDR"   # episode I, level 1 (tests/levels/solutions/group0level0.txt)
 SWIPES = {"U": "up", "R": "right", "D": "down", "L": "left"}
 
 
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
 def settings_file(folder, **ads):
     """The shipped settings with some advert settings changed."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "..", "..", "assets", "settings", "services.json")) as f:
-        settings = json.load(f)
-    settings["ads"].update(ads)
-    path = os.path.join(folder, "services.json")
-    with open(path, "w") as f:
-        json.dump(settings, f)
-    return path
+    return services_settings(os.path.join(folder, "services.json"), lambda settings: settings["ads"].update(ads))
 
 
 def run(game, folder, script_text, level=("0", "0"), level_file=None, settings=None):
     script = os.path.join(folder, "script.txt")
-    with open(script, "w") as f:
-        f.write(script_text.format(folder=folder))
+    write_text(script, script_text.format(folder=folder))
     data = os.path.join(folder, "data")
-    args = [game, "--headless", "--seed", "1", "--data-dir", data, "--script", script]
+    args = headless(game, data) + ["--script", script]
     args += ["--level-file", level_file] if level_file else ["--level", *level]
     if settings:
         args += ["--settings", settings]
-    done = subprocess.run(args, capture_output=True, text=True, timeout=100)
-    if done.returncode != 0:
-        fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
+    run_game(args, timeout=100)
 
 
 def load(folder, name):
-    with open(os.path.join(folder, name)) as f:
-        return json.load(f)
+    return load_json(os.path.join(folder, name))
 
 
 def analytics(folder):
-    return [(e["category"], e["action"]) for e in load(folder, "log.json")
-            if e.get("kind") == "analytics" and "category" in e]
+    return quillop_run.analytics(load(folder, "log.json"))
 
 
 def ads_calls(folder):
-    return [e["call"] for e in load(folder, "log.json") if e.get("kind") == "ads" and "call" in e]
+    return [e["call"] for e in kinds(load(folder, "log.json"), "ads") if "call" in e]
 
 
 def play(moves):
@@ -84,6 +68,23 @@ def expect_absent(got, events):
     for e in events:
         if e in got:
             fail(f"unexpected {e} in {got}")
+
+
+# the level's skip popup opened after its button has come, and its video watched and closed
+WATCH_SKIP_VIDEO = """wait 200
+tap 200 53
+wait 2
+tap 640 540
+wait 190
+tap 640 360
+wait 5
+"""
+
+DUMP_LOG_SAVE_BOARD = """dump log {folder}/log.json
+dump save {folder}/save.json
+dump board {folder}/board.json
+quit
+"""
 
 
 FINISH = """wait 5
@@ -165,11 +166,7 @@ key back
 wait 8
 key back
 wait 2
-dump log {folder}/log.json
-dump save {folder}/save.json
-dump board {folder}/board.json
-quit
-"""
+""" + DUMP_LOG_SAVE_BOARD
 
 
 def check_skip_short(game, folder):
@@ -188,21 +185,10 @@ def check_skip_short(game, folder):
         fail("the level changed")
 
 
-SKIP_VIDEO = """wait 200
-tap 200 53
-wait 2
-tap 640 540
-wait 190
-tap 640 360
-wait 5
-dump save {folder}/save_paid.json
+SKIP_VIDEO = WATCH_SKIP_VIDEO + """dump save {folder}/save_paid.json
 tap 640 460
 wait 10
-dump log {folder}/log.json
-dump save {folder}/save.json
-dump board {folder}/board.json
-quit
-"""
+""" + DUMP_LOG_SAVE_BOARD
 
 
 def check_skip_video(game, folder):
@@ -285,14 +271,7 @@ shot {shots}/level_over_three_stars.png
 quit
 """
 
-SHOTS_PAY = """wait 200
-tap 200 53
-wait 2
-tap 640 540
-wait 190
-tap 640 360
-wait 5
-shot {shots}/level_skip_pay.png
+SHOTS_PAY = WATCH_SKIP_VIDEO + """shot {shots}/level_skip_pay.png
 quit
 """
 
@@ -308,40 +287,19 @@ def check_shots(game, folder, shots):
     os.makedirs(os.path.join(folder, "pay"), exist_ok=True)
     run(game, os.path.join(folder, "pay"), SHOTS_PAY.replace("{shots}", shots),
         settings=settings_file(folder, interstitial_fill=False))
-    for name in SHOT_NAMES:
-        path = os.path.join(shots, name + ".png")
-        try:
-            with open(path, "rb") as f:
-                head = f.read(8)
-        except OSError:
-            fail(f"{path} was not written")
-        if head != b"\x89PNG\r\n\x1a\n":
-            fail(f"{path} is no PNG")
+    expect_pngs(shots, SHOT_NAMES)
+
+
+CHECKS = {"finish_replay_next": lambda folder, game, shots, fixtures: check_finish(game, folder),
+          "death_restart": lambda folder, game, shots, fixtures: check_death(game, folder, fixtures),
+          "skip_short": lambda folder, game, shots, fixtures: check_skip_short(game, folder),
+          "skip_video_pay": lambda folder, game, shots, fixtures: check_skip_video(game, folder),
+          "level_shop": lambda folder, game, shots, fixtures: check_level_shop(game, folder),
+          "screenshots": lambda folder, game, shots, fixtures: check_shots(game, folder, shots)}
 
 
 def main(argv):
-    if len(argv) != 5:
-        print(__doc__, file=sys.stderr)
-        return 2
-    check, game, shots, fixtures = argv[1:]
-    with tempfile.TemporaryDirectory(prefix="quillop-level-") as folder:
-        if check == "finish_replay_next":
-            check_finish(game, folder)
-        elif check == "death_restart":
-            check_death(game, folder, fixtures)
-        elif check == "skip_short":
-            check_skip_short(game, folder)
-        elif check == "skip_video_pay":
-            check_skip_video(game, folder)
-        elif check == "level_shop":
-            check_level_shop(game, folder)
-        elif check == "screenshots":
-            check_shots(game, folder, shots)
-        else:
-            print(__doc__, file=sys.stderr)
-            return 2
-    print("ok")
-    return 0
+    return run_check(__doc__, argv, 5, "quillop-level-", CHECKS)
 
 
 if __name__ == "__main__":

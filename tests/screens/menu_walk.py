@@ -6,36 +6,33 @@ Usage: menu_walk.py CHECK QUILLOP SHOT_DIR
                the analytics log and the save map are checked at the end
   screenshots  every screen and popup of the menu written as PNG into SHOT_DIR"""
 
-import json
 import os
-import subprocess
 import sys
-import tempfile
 
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from quillop_run import analytics, expect_pngs, fail, headless, kinds, load_json, run_check, run_game, write_text  # noqa: E402
 
 
 def run(game, folder, script_text):
     script = os.path.join(folder, "script.txt")
-    with open(script, "w") as f:
-        f.write(script_text)
+    write_text(script, script_text)
     data = os.path.join(folder, "data")
-    done = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--script", script],
-                          capture_output=True, text=True, timeout=90)
-    if done.returncode != 0:
-        fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
+    run_game(headless(game, data) + ["--script", script], timeout=90)
     return data
 
 
-def analytics(log):
-    return [(e["category"], e["action"]) for e in log if e.get("kind") == "analytics" and "category" in e]
-
-
 def sounds(log):
-    return [e["name"] for e in log if e.get("kind") == "sound"]
+    return [e["name"] for e in kinds(log, "sound")]
+
+
+def drag(points):
+    """Pressed at the first point, moved through the others a frame apart, released two frames
+    after the last move."""
+    x, y = points[0]
+    lines = [f"press {x} {y}"]
+    for x, y in points[1:]:
+        lines += ["wait 1", f"move {x} {y}"]
+    return "\n".join(lines + ["wait 2", f"release {x} {y}"])
 
 
 WALK = """wait 5
@@ -67,10 +64,8 @@ quit
 
 def check_walk(game, folder):
     run(game, folder, WALK.format(folder=folder))
-    with open(os.path.join(folder, "log.json")) as f:
-        log = json.load(f)
-    with open(os.path.join(folder, "save.json")) as f:
-        save = json.load(f)
+    log = load_json(os.path.join(folder, "log.json"))
+    save = load_json(os.path.join(folder, "save.json"))
     got = [e for e in analytics(log) if e[0] != "GAME LAUNCH"]
     want = [("MAIN MENU", "PLAY SELECT"), ("EPISODE SELECT", "EPISODE 0"), ("LEVEL SELECT", "BACK"),
             ("EPISODE SELECT", "EPISODE 1"), ("BACK BUT", "LEVEL"), ("BACK BUT", "EPISODE"), ("BACK BUT", "MAIN"),
@@ -120,29 +115,7 @@ wait 1
 key back
 wait 2
 # drag the card row by 9 x 130 px: episode VI comes to the middle
-press 1250 360
-wait 1
-move 1230 360
-wait 1
-move 1100 360
-wait 1
-move 970 360
-wait 1
-move 840 360
-wait 1
-move 710 360
-wait 1
-move 580 360
-wait 1
-move 450 360
-wait 1
-move 320 360
-wait 1
-move 190 360
-wait 1
-move 60 360
-wait 2
-release 60 360
+""" + drag([(1250, 360), (1230, 360)] + [(x, 360) for x in range(1100, 59, -130)]) + """
 wait 2
 shot {shots}/episode_select_scrolled.png
 wait 120
@@ -151,15 +124,7 @@ wait 2
 tap 70 650
 wait 2
 shot {shots}/settings.png
-press 640 500
-wait 1
-move 640 480
-wait 1
-move 640 440
-wait 1
-move 640 400
-wait 2
-release 640 400
+""" + drag([(640, 500)] + [(640, y) for y in range(480, 399, -40)]) + """
 wait 2
 shot {shots}/settings_scrolled.png
 tap 640 481
@@ -171,23 +136,7 @@ wait 2
 tap 170 650
 wait 2
 shot {shots}/language.png
-press 640 500
-wait 1
-move 640 480
-wait 1
-move 640 440
-wait 1
-move 640 400
-wait 1
-move 640 360
-wait 1
-move 640 320
-wait 1
-move 640 280
-wait 1
-move 640 240
-wait 2
-release 640 240
+""" + drag([(640, 500)] + [(640, y) for y in range(480, 239, -40)]) + """
 wait 30
 shot {shots}/language_scrolled.png
 key back
@@ -222,32 +171,13 @@ SHOT_NAMES = ["main_menu", "main_menu_play_pressed", "episode_select", "episode_
 def check_shots(game, folder, shots):
     os.makedirs(shots, exist_ok=True)
     run(game, folder, SHOTS.format(shots=shots))
-    for name in SHOT_NAMES:
-        path = os.path.join(shots, name + ".png")
-        try:
-            with open(path, "rb") as f:
-                head = f.read(8)
-        except OSError:
-            fail(f"{path} was not written")
-        if head != b"\x89PNG\r\n\x1a\n":
-            fail(f"{path} is no PNG")
+    expect_pngs(shots, SHOT_NAMES)
 
 
 def main(argv):
-    if len(argv) != 4:
-        print(__doc__, file=sys.stderr)
-        return 2
-    check, game, shots = argv[1], argv[2], argv[3]
-    with tempfile.TemporaryDirectory(prefix="quillop-menu-") as folder:
-        if check == "menu_walk":
-            check_walk(game, folder)
-        elif check == "screenshots":
-            check_shots(game, folder, shots)
-        else:
-            print(__doc__, file=sys.stderr)
-            return 2
-    print("ok")
-    return 0
+    return run_check(__doc__, argv, 4, "quillop-menu-",
+                     {"menu_walk": lambda folder, game, shots: check_walk(game, folder),
+                      "screenshots": lambda folder, game, shots: check_shots(game, folder, shots)})
 
 
 if __name__ == "__main__":

@@ -11,12 +11,13 @@ Usage: shop_wheel_walk.py CHECK QUILLOP SAVE_FILE_TOOL SHOT_DIR
                   payout and the next evening's reminder; no wheel offline
   screenshots     the shop, its popups, the wheel, statistics and achievements as PNG in SHOT_DIR"""
 
-import json
 import os
-import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from quillop_run import (analytics, expect, expect_pngs, headless, kinds, load_json, run_check, run_game,  # noqa: E402
+                         services_settings, write_save, write_text)
 
 # the menu's design layout: 1280 x 720, centre (640, 360)
 MAIN_SHOP = (899, 360)
@@ -37,16 +38,6 @@ def bonus_row(i):
     return (395, 295 + 73 * i)
 
 
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
-
-
 class Game:
     """One user data folder; each launch runs a script in it."""
 
@@ -63,43 +54,27 @@ class Game:
         out = os.path.join(self.folder, f"run{self.runs}")
         os.makedirs(out, exist_ok=True)
         path = os.path.join(out, "script.txt")
-        with open(path, "w") as f:
-            f.write(script.format(out=out) + f"\ndump save {out}/save.json\ndump log {out}/log.json\nquit\n")
-        args = [self.game, "--headless", "--seed", "1", "--data-dir", self.data, "--now", now, "--script", path]
+        write_text(path, script.format(out=out) + f"\ndump save {out}/save.json\ndump log {out}/log.json\nquit\n")
+        self.run(path, now, settings, env=dict(os.environ, TZ=tz) if tz else None)
+        return load_json(os.path.join(out, "save.json")), load_json(os.path.join(out, "log.json"))
+
+    def run(self, script, now, settings, env=None):
+        args = headless(self.game, self.data) + ["--now", now, "--script", script]
         if settings:
             args += ["--settings", settings]
-        env = dict(os.environ, TZ=tz) if tz else None
-        done = subprocess.run(args, capture_output=True, text=True, timeout=120, env=env)
-        if done.returncode != 0:
-            fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
-        with open(os.path.join(out, "save.json")) as f:
-            save = json.load(f)
-        with open(os.path.join(out, "log.json")) as f:
-            log = json.load(f)
-        return save, log
+        run_game(args, timeout=120, env=env)
 
     def prepare(self, **keys):
         """A save of a player who has launched before (no daily wheel pending), changed by keys."""
         save, _ = self.launch("wait 3")
         save.update({"todaysDaily": 1, "dailyTime": 1e9})
         save.update(keys)
-        path = os.path.join(self.folder, "prepared.json")
-        with open(path, "w") as f:
-            json.dump(save, f)
-        subprocess.run([self.tool, path, os.path.join(self.data, "SAVE.bin")], check=True)
+        write_save(save, os.path.join(self.folder, "prepared.json"), self.tool, self.data)
 
     def saved_file(self):
         """The save file as the next launch reads it, before it counts that launch."""
         save, _ = self.launch("wait 1")
         return save
-
-
-def analytics(log):
-    return [(e["category"], e["action"]) for e in log if e.get("kind") == "analytics" and "category" in e]
-
-
-def kinds(log, kind):
-    return [e for e in log if e.get("kind") == kind]
 
 
 def taps(*points, wait=2):
@@ -208,8 +183,7 @@ def reminders(g):
     path = os.path.join(g.data, "notifications.json")
     if not os.path.exists(path):
         return []
-    with open(path) as f:
-        return json.load(f)
+    return load_json(path)
 
 
 def expect_reminder(log, due):
@@ -331,26 +305,13 @@ SHOT_NAMES = ["shop_skins", "shop_skins_scrolled", "shop_buy_skin", "shop_buy_ad
 
 def settings_file(folder, name, change):
     """The shipped services settings with a change, as a file of its own."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "settings",
-                           "services.json")) as f:
-        settings = json.load(f)
-    change(settings)
-    path = os.path.join(folder, name + ".json")
-    with open(path, "w") as f:
-        json.dump(settings, f)
-    return path
+    return services_settings(os.path.join(folder, name + ".json"), change)
 
 
-def shoot(game, g, script_text, shots, now="2024-05-01T12:00:00", settings=None):
+def shoot(g, script_text, shots, now="2024-05-01T12:00:00", settings=None):
     script = os.path.join(g.folder, "shots.txt")
-    with open(script, "w") as f:
-        f.write(script_text.format(shots=shots))
-    args = [game, "--headless", "--seed", "1", "--data-dir", g.data, "--now", now, "--script", script]
-    if settings:
-        args += ["--settings", settings]
-    done = subprocess.run(args, capture_output=True, text=True, timeout=120)
-    if done.returncode != 0:
-        fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
+    write_text(script, script_text.format(shots=shots))
+    g.run(script, now, settings)
 
 
 def check_shots(game, tool, folder, shots):
@@ -360,40 +321,24 @@ def check_shots(game, tool, folder, shots):
               stBaskets=20, stars=71, stSaw=9, stLaser=4, stRetry=23, achComp0=1, achComp13=1, bonus2=1)
     # no video ready: the info popup
     no_video = settings_file(folder, "no_video", lambda s: s["ads"].update(rewarded_fill=False))
-    shoot(game, g, SHOTS, shots, settings=no_video)
+    shoot(g, SHOTS, shots, settings=no_video)
     a = Game(game, tool, folder, "adfree_shots")
     a.prepare(eggs=20000)
-    shoot(game, a, ADFREE_SHOTS, shots)
+    shoot(a, ADFREE_SHOTS, shots)
     w = Game(game, tool, folder, "wheel_shots")
     w.launch("wait 3", now="2024-05-01T10:00:00")
-    shoot(game, w, WHEEL_SHOTS, shots)
-    for name in SHOT_NAMES:
-        path = os.path.join(shots, name + ".png")
-        try:
-            with open(path, "rb") as f:
-                head = f.read(8)
-        except OSError:
-            fail(f"{path} was not written")
-        expect(head == b"\x89PNG\r\n\x1a\n", f"{path} is no PNG")
+    shoot(w, WHEEL_SHOTS, shots)
+    expect_pngs(shots, SHOT_NAMES)
+
+
+CHECKS = {"shop_purchases": lambda folder, game, tool, shots: check_shop_purchases(game, tool, folder),
+          "bonus_rows": lambda folder, game, tool, shots: check_bonus_rows(game, tool, folder),
+          "daily_wheel": lambda folder, game, tool, shots: check_daily_wheel(game, tool, folder),
+          "screenshots": lambda folder, game, tool, shots: check_shots(game, tool, folder, shots)}
 
 
 def main(argv):
-    if len(argv) != 5:
-        print(__doc__, file=sys.stderr)
-        return 2
-    check, game, tool, shots = argv[1:]
-    checks = {"shop_purchases": check_shop_purchases, "bonus_rows": check_bonus_rows,
-              "daily_wheel": check_daily_wheel}
-    with tempfile.TemporaryDirectory(prefix="quillop-shop-") as folder:
-        if check == "screenshots":
-            check_shots(game, tool, folder, shots)
-        elif check in checks:
-            checks[check](game, tool, folder)
-        else:
-            print(__doc__, file=sys.stderr)
-            return 2
-    print("ok")
-    return 0
+    return run_check(__doc__, argv, 5, "quillop-shop-", CHECKS)
 
 
 if __name__ == "__main__":

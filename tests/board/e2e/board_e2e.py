@@ -6,25 +6,16 @@ shipped one with --level), swiped by script and read back with `dump board`, `du
 Usage: board_e2e.py CHECK QUILLOP
   CHECK is swipes, death, laser_death, finish, picture or options."""
 
-import json
 import os
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import level_writer  # noqa: E402
 from png_pixels import read_png  # noqa: E402
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
+from quillop_run import expect, headless, load_json, run_game, sounds, write_text  # noqa: E402
 
 
 class Run:
@@ -38,10 +29,9 @@ class Run:
     def play(self, level, script, options=None):
         """Runs the script on the level (a Level, or the options that start one); every
         `dump KIND NAME` and `shot NAME` of the script writes into the run's folder."""
-        args = [self.game, "--headless", "--seed", "1", "--data-dir", self.data]
+        args = headless(self.game, self.data)
         if isinstance(level, level_writer.Level):
-            with open(self.path("level.txt"), "w") as f:
-                f.write(level.text())
+            write_text(self.path("level.txt"), level.text())
             args += ["--level-file", self.path("level.txt")]
         else:
             args += level
@@ -53,24 +43,15 @@ class Run:
             elif words[0] == "shot":
                 line = f"shot {self.path(words[1])}"
             lines.append(line)
-        with open(self.path("script.txt"), "w") as f:
-            f.write("\n".join(lines) + "\nquit\n")
-        done = subprocess.run(args + ["--script", self.path("script.txt")] + (options or []),
-                              capture_output=True, text=True, timeout=120)
-        if done.returncode != 0:
-            fail(f"quillop exited with {done.returncode}: {done.stderr.strip()}")
+        write_text(self.path("script.txt"), "\n".join(lines) + "\nquit\n")
+        run_game(args + ["--script", self.path("script.txt")] + (options or []), timeout=120)
 
     def json(self, name):
-        with open(self.path(name)) as f:
-            return json.load(f)
+        return load_json(self.path(name))
 
 
 def cells(board, *where):
     return [board["gameGrid"][r][c] for (r, c) in where]
-
-
-def sounds(log, name):
-    return [e for e in log if e["kind"] == "sound" and e.get("name") == name]
 
 
 def swipes(run):

@@ -32,6 +32,7 @@
 #include "board/board_frame.h"
 #include "board/level_library.h"
 #include "board/level_loader.h"
+#include "tests/levels/solution_files.h"
 #include "tools/solver/solution_trace.h"
 #include "tools/solver/solver.h"
 
@@ -41,6 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using solution_files::parseName;
+using solution_files::readFile;
 
 constexpr int bonusGroup = 100;
 // Frames the script adds to every wait the rules give: the game may take the swipe a frame
@@ -82,24 +85,6 @@ struct Outcome {
     std::vector<std::string> failures;
     std::string summary;
 };
-
-std::optional<std::string> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool parseName(const std::string& name, int& group, int& level) {
-    int g = -1, l = -1;
-    char tail = 0;
-    if (std::sscanf(name.c_str(), "group%dlevel%d%c", &g, &l, &tail) != 2 || g < 0 || l < 0) return false;
-    if (name != "group" + std::to_string(g) + "level" + std::to_string(l)) return false;
-    group = g;
-    level = l;
-    return true;
-}
 
 const char* directionWord(int d) {
     static const char* const words[] = {"up", "right", "down", "left"};

@@ -24,6 +24,17 @@ bool isCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Closing punctuation and small kana never start a line.
+bool noBreakBefore(char32_t c) {
+    static const std::u32string closers =
+        U"、。，．・：；？！）」』】〕〉》’”ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+    return closers.find(c) != std::u32string::npos;
+}
+
+// A katakana word (loanwords: ショップ) is kept whole, like a Latin word.
+bool isKatakana(char32_t c) { return c >= 0x30A0 && c <= 0x30FF; }
+
 struct Piece {
     std::string text;
     bool spaceBefore;
@@ -34,6 +45,7 @@ std::vector<Piece> splitPieces(std::string_view para) {
     std::vector<Piece> out;
     std::string cur;
     bool space = false, curCjk = false;
+    char32_t prev = 0;
     auto flush = [&] {
         if (!cur.empty()) out.push_back({cur, space});
         cur.clear();
@@ -45,10 +57,13 @@ std::vector<Piece> splitPieces(std::string_view para) {
         if (c == ' ') {
             flush();
             space = !out.empty();
+            prev = c;
             continue;
         }
         const bool cjk = isCjk(c);
-        if (!cur.empty() && (cjk || curCjk)) {
+        const bool glued = noBreakBefore(c) || (isKatakana(c) && isKatakana(prev));
+        prev = c;
+        if (!cur.empty() && (cjk || curCjk) && !glued) {
             const bool keepSpace = space;
             out.push_back({cur, keepSpace});
             cur.clear();

@@ -78,6 +78,11 @@ TEST(BreakLines, NewlinesSpacesAndCjk) {
     // CJK breaks between characters without spaces
     EXPECT_EQ(rt::breakLines("\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C", 25, tenEach),
               (V{"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xB8\x96\xE7\x95\x8C"}));
+    // a line never starts with closing punctuation, and a katakana word stays whole
+    EXPECT_EQ(rt::breakLines("\xE4\xBD\xA0\xE5\xA5\xBD\xE3\x80\x82", 25, tenEach),
+              (V{"\xE4\xBD\xA0", "\xE5\xA5\xBD\xE3\x80\x82"}));   // 你 / 好。
+    EXPECT_EQ(rt::breakLines("\xE3\x82\xB7\xE3\x83\xA7\xE3\x83\x83\xE3\x83\x97", 25, tenEach),
+              (V{"\xE3\x82\xB7\xE3\x83\xA7\xE3\x83\x83\xE3\x83\x97"}));   // ショップ
     // Korean words are kept whole: Hangul breaks only at spaces
     const std::string ganada = "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4";   // three syllables
     EXPECT_EQ(rt::breakLines(ganada, 25, tenEach), (V{ganada}));

@@ -188,6 +188,22 @@ void linkTarget(Board& b, BoardGlobals& g, int switchIndex, DeviceRef target) {
     g.link = noId;
 }
 
+namespace {
+
+// A right press on an unlinked target while a switch waits completes that switch's link. The
+// switch's index, or -1 when the waiting switch is gone (the pending link is then dropped).
+int linkPendingSwitch(Board& b, BoardGlobals& g, DeviceRef target) {
+    const int s = deviceIndex(b, DeviceKind::Switch, g.link);
+    if (s < 0) {
+        g.link = noId;
+        return -1;
+    }
+    linkTarget(b, g, s, target);
+    return s;
+}
+
+}  // namespace
+
 void unlinkTarget(Board& b, BoardGlobals& g, DeviceRef target) {
     TargetFields t = targetFields(b, target);
     if (!t.linkedUp) return;
@@ -372,12 +388,8 @@ EditOutcome laserHeadPress(Board& b, BoardGlobals& g, int index, int button, Edi
         }
         if (g.link != noId) {
             if (h.linkedUp != noDevice) return EditOutcome::Nothing;
-            const int s = deviceIndex(b, DeviceKind::Switch, g.link);
-            if (s < 0) {
-                g.link = noId;
-                return EditOutcome::Changed;
-            }
-            linkTarget(b, g, s, self);
+            const int s = linkPendingSwitch(b, g, self);
+            if (s < 0) return EditOutcome::Changed;
             LaserHead& linked = at(b.laserHeads, index);
             if (LaserHead* partner = partnerHead(b, linked)) {
                 partner->linkedUp = s;
@@ -436,12 +448,7 @@ EditOutcome regularDoorPress(Board& b, BoardGlobals& g, int index, int button, E
     if (button == rightButton) {
         if (g.link != noId) {
             if (d.linkedUp != noDevice) return EditOutcome::Nothing;
-            const int s = deviceIndex(b, DeviceKind::Switch, g.link);
-            if (s < 0) {
-                g.link = noId;
-                return EditOutcome::Changed;
-            }
-            linkTarget(b, g, s, self);
+            linkPendingSwitch(b, g, self);
             return EditOutcome::Changed;
         }
         d.state = d.state == 0 ? 1 : 0;

@@ -31,13 +31,16 @@ bool outsidePanel(double cx, double cy, const PointerFrame& p) {
 
 }  // namespace
 
-void Bg::closePageByOutsidePress(bool save) {
+bool Bg::closePageByOutsidePress(const PointerFrame& p, bool save) {
+    if (!p.pressed || !popup.outsidePanel(p.x, p.y)) return false;
+    playEscape(world());
     langMenu = 0;
     configMenu = 0;
     creditsMenu = 0;
     popup.close(world().graphics());
     closePause(true);
     if (save) game::saveSave();
+    return true;
 }
 
 void Bg::pauseStep(const PointerFrame& p) {
@@ -106,11 +109,7 @@ void Bg::pauseStep(const PointerFrame& p) {
 }
 
 void Bg::settingsPageStep(const PointerFrame& p) {
-    if (p.pressed && popup.outsidePanel(p.x, p.y)) {
-        playEscape(world());
-        closePageByOutsidePress(false);
-        return;
-    }
+    if (closePageByOutsidePress(p, false)) return;
     if (popup.closeButton.update(p)) {
         playClick(world());
         configMenu = 0;
@@ -130,11 +129,7 @@ void Bg::settingsPageStep(const PointerFrame& p) {
 }
 
 void Bg::creditsPageStep(const PointerFrame& p) {
-    if (p.pressed && popup.outsidePanel(p.x, p.y)) {
-        playEscape(world());
-        closePageByOutsidePress(true);
-        return;
-    }
+    if (closePageByOutsidePress(p, true)) return;
     if (popup.closeButton.update(p)) {
         playClick(world());
         creditsMenu = 0;
@@ -143,11 +138,7 @@ void Bg::creditsPageStep(const PointerFrame& p) {
 }
 
 void Bg::languagePageStep(const PointerFrame& p) {
-    if (p.pressed && popup.outsidePanel(p.x, p.y)) {
-        playEscape(world());
-        closePageByOutsidePress(true);
-        return;
-    }
+    if (closePageByOutsidePress(p, true)) return;
     if (popup.closeButton.update(p)) {
         playClick(world());
         langMenu = 0;

@@ -133,7 +133,8 @@ private:
     void reviewFlightFrame();
 
     void restartButton();
-    void closePageByOutsidePress(bool save);
+    // a press outside the panel closes the page and the pause menu; true when it did
+    bool closePageByOutsidePress(const PointerFrame& p, bool save);
     void armListTimer(const DragOutcome& out);
 
     rt::SurfaceId surf_ = rt::kNoSurface;

@@ -60,7 +60,7 @@ public:
         bg_ = levelcheck::Grid(rows_, cols_);
         if (!cells() || !walls() || !snake() || !beams()) return std::nullopt;
         decorations();
-        if (!records()) return std::nullopt;
+        if (!wallDecorations() || !records()) return std::nullopt;
         d_.growMode = 0;
         d_.gameSizeY = rows_;
         d_.gameSizeX = cols_;
@@ -257,6 +257,20 @@ private:
                 const int d = levelcheck::decorationFor(levelcheck::closedCorners(game_, r, c));
                 if (storableDecoration(d)) bg_.set(r, c, d);
             }
+    }
+
+    // Only under walls: a floor cell's decoration always follows the walls around it.
+    bool wallDecorations() {
+        for (const auto& d : s_.wallDecorations) {
+            if (!game_.onBoard(d.row, d.column) || sym(d.row, d.column) != '#')
+                return failed(d.line, "decoration " + std::to_string(d.code) + " at " + at(d.column, d.row) + ": no wall there");
+            if (d.code < board::decoCorner1 || d.code > board::decoCornerDiagonal + 1)
+                return failed(d.line, "decoration " + std::to_string(d.code) + " is no corner decoration");
+            if (bg_.at(d.row, d.column) != 0)
+                return failed(d.line, "a second decoration at " + at(d.column, d.row));
+            bg_.set(d.row, d.column, d.code);
+        }
+        return true;
     }
 
     bool records() {

@@ -130,6 +130,12 @@ std::optional<LayoutSource> parseLayoutSource(const std::string& text, LayoutErr
             if (w.size() != 4 || !toInt(w[1], c.column) || !toInt(w[2], c.row) || !toInt(w[3], c.code))
                 return fail("wall COLUMN ROW CODE");
             src.wallCodes.push_back(c);
+        } else if (key == "deco") {
+            CellCode c;
+            c.line = n;
+            if (w.size() != 4 || !toInt(w[1], c.column) || !toInt(w[2], c.row) || !toInt(w[3], c.code))
+                return fail("deco COLUMN ROW CODE");
+            src.wallDecorations.push_back(c);
         } else if (key == "nodeco") {
             CellRef c;
             c.line = n;

@@ -68,6 +68,7 @@ struct LayoutSource {
     std::optional<SnakePath> snake;
     std::vector<CellCode> wallCodes;          // walls drawn otherwise than their neighbours give
     std::vector<CellRef> undecorated;         // cells left without their corner decoration
+    std::vector<CellCode> wallDecorations;    // corner decorations laid under walls
 };
 
 // The characters with a fixed meaning on the board.

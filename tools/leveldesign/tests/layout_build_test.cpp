@@ -141,6 +141,15 @@ TEST(LayoutBuild, SwitchOrderAndWallDepartures) {
     EXPECT_EQ(text.find("bgGrid[1,1]="), std::string::npos);
 }
 
+TEST(LayoutBuild, DecorationUnderAWall) {
+    std::string layout = kRichLayout;
+    layout += "deco 8 4 413\ndeco 3 0 405\n";
+    const std::string text = build(layout);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("bgGrid[0,3]=405;"), std::string::npos) << text;
+    EXPECT_NE(text.find("bgGrid[4,8]=413;"), std::string::npos) << text;
+}
+
 struct BadLayout {
     const char* name;
     const char* board;     // rows between "board" and "end"
@@ -169,6 +178,9 @@ const BadLayout kBadLayouts[] = {
     {"fixed_symbol_declared", "#######\n#S.@oe#\n#.....E\n#######\n", "hole e\n", "hole SYMBOL"},
     {"holes_without_hole_phase", "#######\n#Sh@oh#\n#.....E\n#######\n", "hole h\nnoholephase\n", "noholephase on a level with holes"},
     {"ragged_board", "#######\n#S.@oe\n#.....E\n#######\n", "", "board row of 6 cells"},
+    {"deco_on_floor", "#######\n#S.@oe#\n#.....E\n#######\n", "deco 2 1 401\n", "no wall there"},
+    {"deco_not_a_corner", "#######\n#S.@oe#\n#.....E\n#######\n", "deco 2 0 420\n", "no corner decoration"},
+    {"deco_twice", "#######\n#S.@oe#\n#.....E\n#######\n", "deco 2 0 401\ndeco 2 0 402\n", "a second decoration"},
     {"door_without_switch", "#######\n#SD@oe#\n#.....E\n#######\n", "door D a\n", "door 'D' names no switch"},
 };
 

@@ -291,14 +291,44 @@ private:
             order = "S";
             for (const auto& s : bySlot) order += s.symbol;
         }
-        int next = firstId;
+        // Records without an id line are numbered on from the first id, past the ids given.
+        std::map<std::pair<int, int>, int> given;
+        std::set<int> taken;
+        for (const auto& d : s_.ids) {
+            std::vector<Cell> on;
+            for (int r = 0; r < rows_; ++r)
+                for (int c = 0; c < cols_; ++c)
+                    if (sym(r, c) == d.symbol) on.push_back({c, r});
+            const bool device = d.symbol == 'S' || d.symbol == 'E' || decl(s_.switches, d.symbol) ||
+                                decl(s_.doors, d.symbol) || decl(s_.lasers, d.symbol) || decl(s_.holes, d.symbol);
+            if (!device || on.size() != 1)
+                return failed(d.line, std::string("id '") + d.symbol + "': no device with an id stands on one such cell");
+            if (!taken.insert(d.id).second) return failed(d.line, "id " + std::to_string(d.id) + " given twice");
+            given[{on[0].row, on[0].column}] = d.id;
+        }
+        int next = s_.firstId.value_or(firstId);
+        auto idOf = [&](const Cell& c) {
+            if (const auto g = given.find({c.row, c.column}); g != given.end()) return g->second;
+            while (taken.count(next)) ++next;
+            return next++;
+        };
         std::map<char, int> switchId;
-        for (char s : order) switchId[s] = next++;
-        const int exitId = next++;
+        for (char s : order) switchId[s] = idOf(switchCells_[s][0]);
+        const int exitId = idOf(exits_[0]);
         std::map<std::pair<int, int>, int> doorId, laserId, holeId;
-        for (const auto& d : doors_) doorId[{d.row, d.column}] = next++;
-        for (const auto& l : lasers_) laserId[{l.row, l.column}] = next++;
-        for (const auto& h : holes_) holeId[{h.row, h.column}] = next++;
+        for (const auto& d : doors_) doorId[{d.row, d.column}] = idOf(d);
+        for (const auto& l : lasers_) laserId[{l.row, l.column}] = idOf(l);
+        for (const auto& h : holes_) holeId[{h.row, h.column}] = idOf(h);
+        std::set<int> ids{exitId};
+        for (const auto& [symbol, id] : switchId) ids.insert(id);
+        for (const auto* byCell : {&doorId, &laserId, &holeId})
+            for (const auto& [cell, id] : *byCell) ids.insert(id);
+        for (const auto& st : s_.stale) {
+            if (!decl(s_.lasers, st.symbol))
+                return failed(st.line, std::string("stale '") + st.symbol + "': no laser head of that symbol");
+            if (ids.count(st.value))
+                return failed(st.line, "stale " + std::to_string(st.value) + " is an id of the level");
+        }
 
         for (char s : order) {
             board::SwitchRecord rec;
@@ -338,6 +368,8 @@ private:
             rec.switchId = owner ? switchId[owner] : board::noId;
             // The head its switch does not list names the listed one; nothing else names a head.
             rec.partnerId = !owner && partnerOwner ? laserId[{partner.row, partner.column}] : board::noId;
+            for (const auto& st : s_.stale)
+                if (st.symbol == sym(l.row, l.column)) (st.partner ? rec.partnerId : rec.switchId) = st.value;
             rec.state = 1;
             rec.angle = game_.at(l.row, l.column) - board::cellLaserHeadUp;
             d_.laserHeads.push_back(rec);

@@ -141,6 +141,26 @@ std::optional<LayoutSource> parseLayoutSource(const std::string& text, LayoutErr
             c.line = n;
             if (w.size() != 3 || !toInt(w[1], c.column) || !toInt(w[2], c.row)) return fail("nodeco COLUMN ROW");
             src.undecorated.push_back(c);
+        } else if (key == "ids") {
+            int first = 0;
+            if (w.size() != 2 || !toInt(w[1], first) || first <= 0) return fail("ids FIRSTID");
+            src.firstId = first;
+        } else if (key == "id") {
+            IdDecl d;
+            d.line = n;
+            if (w.size() != 3 || w[1].size() != 1 || !toInt(w[2], d.id) || d.id <= 0) return fail("id SYMBOL ID");
+            d.symbol = w[1][0];
+            src.ids.push_back(d);
+        } else if (key == "stale") {
+            StaleDecl d;
+            d.line = n;
+            if (w.size() != 4 || w[1].size() != 1 || (w[2] != "switch" && w[2] != "partner") ||
+                (w[3] != "none" && (!toInt(w[3], d.value) || d.value <= 0)))
+                return fail("stale LASERSYMBOL switch|partner ID|none");
+            d.symbol = w[1][0];
+            d.partner = w[2] == "partner";
+            if (w[3] == "none") d.value = -4;
+            src.stale.push_back(d);
         } else {
             return fail("unknown line \"" + key + "\"");
         }

@@ -54,6 +54,20 @@ struct CellRef {
     int line = 0;
 };
 
+struct IdDecl {
+    char symbol = 0;   // 'S', 'E' or a declared symbol on one cell
+    int id = 0;
+    int line = 0;
+};
+
+// A laser head's switch or partner field naming what the level does not have.
+struct StaleDecl {
+    char symbol = 0;
+    bool partner = false;   // else the switch field
+    int value = 0;          // -4 (none) or an id no record of the level has
+    int line = 0;
+};
+
 struct LayoutSource {
     int group = -1, level = -1;
     int movesGoal = -1;
@@ -69,6 +83,9 @@ struct LayoutSource {
     std::vector<CellCode> wallCodes;          // walls drawn otherwise than their neighbours give
     std::vector<CellRef> undecorated;         // cells left without their corner decoration
     std::vector<CellCode> wallDecorations;    // corner decorations laid under walls
+    std::optional<int> firstId;               // where the record ids start
+    std::vector<IdDecl> ids;                  // records given an id of their own
+    std::vector<StaleDecl> stale;
 };
 
 // The characters with a fixed meaning on the board.

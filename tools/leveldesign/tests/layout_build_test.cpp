@@ -150,6 +150,24 @@ TEST(LayoutBuild, DecorationUnderAWall) {
     EXPECT_NE(text.find("bgGrid[4,8]=413;"), std::string::npos) << text;
 }
 
+TEST(LayoutBuild, GivenIdsAndStaleLaserFields) {
+    std::string layout = kRichLayout;
+    layout += "ids 100100\nid E 100042\nstale K partner 100300\nstale k switch 100301\n";
+    LayoutError error;
+    const std::string text = build(layout, &error);
+    ASSERT_FALSE(text.empty()) << error.reason;
+    // The exit keeps its own id; the rest count on from 100100.
+    EXPECT_NE(text.find("info1=100100;info2=2;"), std::string::npos) << text;
+    EXPECT_NE(text.find("xSpot=11;ySpot=6;\ninfo1=100042;info2=-4;"), std::string::npos) << text;
+    // The listed head names no head; the other names a switch the level lacks and still
+    // names the listed head, so the loader pairs them.
+    EXPECT_NE(text.find("info1=100104;info2=100101;info3=100300;"), std::string::npos) << text;
+    EXPECT_NE(text.find("info1=100105;info2=100301;info3=100104;"), std::string::npos) << text;
+
+    const std::string unpaired = build(std::string(kRichLayout) + "stale k partner none\n");
+    EXPECT_NE(unpaired.find("info1=100047;info2=-4;info3=-4;"), std::string::npos) << unpaired;
+}
+
 struct BadLayout {
     const char* name;
     const char* board;     // rows between "board" and "end"
@@ -182,6 +200,11 @@ const BadLayout kBadLayouts[] = {
     {"deco_not_a_corner", "#######\n#S.@oe#\n#.....E\n#######\n", "deco 2 0 420\n", "no corner decoration"},
     {"deco_twice", "#######\n#S.@oe#\n#.....E\n#######\n", "deco 2 0 401\ndeco 2 0 402\n", "a second decoration"},
     {"door_without_switch", "#######\n#SD@oe#\n#.....E\n#######\n", "door D a\n", "door 'D' names no switch"},
+    {"id_on_two_cells", "#######\n#Sh@oh#\n#.....E\n#######\n", "hole h\nid h 100050\n", "no device with an id stands on one such cell"},
+    {"id_given_twice", "#######\n#S.@oe#\n#.....E\n#######\n", "id S 100050\nid E 100050\n", "given twice"},
+    {"stale_id_of_the_level", "#######\n#SK@oe#\n#.....E\n#.k...#\n#######\n", "laser K down\nlaser k up\nstale k switch 100041\n",
+     "is an id of the level"},
+    {"stale_on_no_laser", "#######\n#S.@oe#\n#.....E\n#######\n", "stale q partner none\n", "no laser head of that symbol"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RejectedLayout, ::testing::ValuesIn(kBadLayouts),

@@ -24,7 +24,7 @@ using SpriteId = int;    // index into the sprite bank; -1 is none
 using SurfaceId = int;   // an off-screen surface; -1 is none (the screen)
 constexpr SpriteId kNoSprite = -1;
 constexpr SurfaceId kNoSurface = -1;
-constexpr int kFontSlots = 5;
+constexpr int kFontSlots = 6;   // the five scripts, then the level editor's own
 
 // Immediate-mode drawing, shared by the windowed and the headless back end.
 // Coordinates are in the view (room) space unless the screen-space layer is on.
@@ -56,7 +56,7 @@ public:
     virtual void drawCircle(double x, double y, double r, Color c, double alpha = 1, bool outline = false) = 0;
     virtual void clear(Color c, double alpha = 1) = 0;
 
-    // --- text: five font slots (0 Latin, 1 Cyrillic, 2 Korean, 3 Japanese, 4 Chinese by convention)
+    // --- text: font slots (0 Latin, 1 Cyrillic, 2 Korean, 3 Japanese, 4 Chinese, 5 the editor's, by convention)
     virtual bool loadFont(int slot, std::string_view fontconfigPattern, int pixelSize) = 0;
     virtual bool fontHasGlyph(int slot, char32_t codepoint) const = 0;
     virtual void setFont(int slot) = 0;

@@ -70,6 +70,7 @@ void Input::pointerPress(double x, double y, int button) {
     pointerMove(x, y);
     if (button < 0 || button >= 3) return;
     bdown_[button] = bpressed_[button] = true;
+    pressMods_[button] = modifiers();
     if (button == 0) down_ = pressed_ = true;
 }
 

@@ -19,6 +19,14 @@ enum class Key : int {
     Count
 };
 
+// The modifier keys held, as a pointer press saw them.
+struct Modifiers {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool tab = false;
+};
+
 // Key names as written in scripts ("Escape", "Left", "A", "F11"); Unknown when not known.
 Key keyFromName(const std::string& name);
 const char* keyName(Key k);
@@ -44,6 +52,11 @@ public:
     bool keyHeld(Key k) const { return heldKeys_[idx(k)]; }
     bool ctrlHeld() const { return keyHeld(Key::LCtrl) || keyHeld(Key::RCtrl); }
     bool shiftHeld() const { return keyHeld(Key::LShift) || keyHeld(Key::RShift); }
+    bool altHeld() const { return keyHeld(Key::LAlt) || keyHeld(Key::RAlt); }
+    Modifiers modifiers() const { return {ctrlHeld(), shiftHeld(), altHeld(), keyHeld(Key::Tab)}; }
+    // The modifiers held when the button last went down: a key let go later in the same
+    // frame still counts for that press.
+    Modifiers pressModifiers(int b) const { return b >= 0 && b < 3 ? pressMods_[b] : Modifiers{}; }
     bool backPressed() const { return keyPressed(Key::Back); }
 
     // Escape counts as the back key unless this is off (the level editor turns it off).
@@ -64,6 +77,7 @@ private:
     double px_ = 0, py_ = 0;
     bool down_ = false, pressed_ = false, released_ = false;
     bool bdown_[3]{}, bpressed_[3]{}, breleased_[3]{};
+    Modifiers pressMods_[3]{};
     double wheel_ = 0;
     std::array<bool, static_cast<std::size_t>(Key::Count)> pressedKeys_{}, releasedKeys_{}, heldKeys_{};
     bool escapeIsBack_ = true;

@@ -20,6 +20,7 @@ enum Group : unsigned {
 struct PointerEvent {
     double x = 0, y = 0;   // view coordinates
     int button = 0;        // 0 left (the touch), 1 right, 2 middle
+    Modifiers mods;        // held at the press (for a release: held at the release)
 };
 
 class World;

@@ -76,9 +76,35 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, con
                    : cmd == "move"  ? ScriptCommand::Op::Move
                    : cmd == "tap"   ? ScriptCommand::Op::Tap
                                     : ScriptCommand::Op::Release;
-            if (!expectArgs(2, "X Y")) return std::nullopt;
+            const bool buttonAllowed = c.op != ScriptCommand::Op::Move;
+            if (buttonAllowed && w.size() == 4) {
+                if (w[3] != "right") return fail(cmd + " takes X Y and optionally right, not '" + w[3] + "'");
+                c.button = 1;
+            } else if (!expectArgs(2, buttonAllowed ? "X Y [right]" : "X Y")) {
+                return std::nullopt;
+            }
             if (!number(w[1], c.x) || !number(w[2], c.y))
                 return fail(cmd + " needs two numbers X Y, not '" + w[1] + " " + w[2] + "'");
+        } else if (cmd == "hold" || cmd == "letgo") {
+            c.op = cmd == "hold" ? ScriptCommand::Op::Hold : ScriptCommand::Op::LetGo;
+            if (!expectArgs(1, "ctrl, shift, alt or tab")) return std::nullopt;
+            static const std::pair<const char*, Key> held[] = {
+                {"ctrl", Key::LCtrl}, {"shift", Key::LShift}, {"alt", Key::LAlt}, {"tab", Key::Tab}};
+            for (const auto& [name, key] : held)
+                if (w[1] == name) c.key = key;
+            if (c.key == Key::Unknown) return fail(cmd + " takes ctrl, shift, alt or tab, not '" + w[1] + "'");
+        } else if (cmd == "answer") {
+            c.op = ScriptCommand::Op::Answer;
+            if (!expectArgs(1, "a whole number or cancel")) return std::nullopt;
+            if (w[1] != "cancel") {
+                long long v = 0;
+                const std::string& t = w[1];
+                const char* first = t.data() + (t[0] == '-' ? 1 : 0);
+                auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), v);
+                if (first == t.data() + t.size() || ec != std::errc() || ptr != t.data() + t.size() || v > 999999999)
+                    return fail("answer takes a whole number (at most 9 digits) or cancel, not '" + t + "'");
+                c.answer = t[0] == '-' ? -v : v;
+            }
         } else if (cmd == "swipe") {
             c.op = ScriptCommand::Op::Swipe;
             if (!expectArgs(1, "up, right, down or left")) return std::nullopt;
@@ -154,21 +180,32 @@ bool ScriptDriver::execute(const ScriptCommand& c, ScriptHost& host, std::string
         case Op::Move:
         case Op::Release:
         case Op::Tap: {
-            auto [x, y] = host.designToView(c.x, c.y);
+            std::optional<std::pair<double, double>> mapped;
+            if (pointMap_) mapped = pointMap_(c.x, c.y);
+            auto [x, y] = mapped ? *mapped : host.designToView(c.x, c.y);
             if (c.op == Op::Move) {
                 in.pointerMove(x, y);
             } else if (c.op == Op::Release) {
-                in.pointerRelease(x, y);
+                in.pointerRelease(x, y, c.button);
             } else {
-                in.pointerPress(x, y);
+                in.pointerPress(x, y, c.button);
                 if (c.op == Op::Tap) {
                     frames(1);
-                    in.pointerRelease(x, y);
+                    in.pointerRelease(x, y, c.button);
                     frames(1);
                 }
             }
             return true;
         }
+        case Op::Hold: in.keyDown(c.key); return true;
+        case Op::LetGo: in.keyUp(c.key); return true;
+        case Op::Answer:
+            if (!answerSink_) {
+                if (error) *error = "answer: this run has no prompts to answer";
+                return false;
+            }
+            answerSink_(c.answer);
+            return true;
         case Op::Swipe: {
             static const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
             auto [bx, by] = boardPoint_ ? boardPoint_() : std::pair<double, double>{640, 400};

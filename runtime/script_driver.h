@@ -15,10 +15,14 @@ namespace rt {
 
 // One line of a headless script. The language, one command a line, '#' starts a comment:
 //   wait N                 run N frames
-//   press X Y              pointer down   } in design coordinates of the 1280-wide layout;
-//   move X Y               pointer moves  } they take effect in the next frame that runs
-//   release X Y            pointer up     }
-//   tap X Y                press, one frame, release, one frame (2 frames)
+//   press X Y [right]      pointer down   } in design coordinates of the 1280-wide layout
+//   move X Y               pointer moves  } (or the game's own point map, when it has one);
+//   release X Y [right]    pointer up     } they take effect in the next frame that runs
+//   tap X Y [right]        press, one frame, release, one frame (2 frames); "right" is the
+//                          second button
+//   hold ctrl|shift|alt|tab   the key goes down and stays held for what follows
+//   letgo ctrl|shift|alt|tab  the held key comes up
+//   answer N|cancel        queues an answer for the next prompt that opens
 //   swipe up|right|down|left
 //                          press at the board point, one frame, then 4 moves of 25 px each
 //                          followed by a frame, release, one frame (6 frames)
@@ -28,13 +32,15 @@ namespace rt {
 //   dump KIND FILE.json    a dump the game registered (save, board) or the built-in log
 //   quit                   end the run
 struct ScriptCommand {
-    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Shot, Dump, Quit };
+    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Hold, LetGo, Answer, Shot, Dump, Quit };
     Op op = Op::Wait;
     int line = 0;
     long long frames = 0;     // wait
     double x = 0, y = 0;      // press, move, release, tap
+    int button = 0;           // press, release, tap: 0 left, 1 right
     int direction = 0;        // swipe: 0 up, 1 right, 2 down, 3 left
-    Key key = Key::Unknown;   // key
+    Key key = Key::Unknown;   // key, hold, letgo
+    std::optional<long long> answer;   // answer: the number, or none for a cancel
     std::string kind;         // dump
     std::string file;         // shot, dump
 };
@@ -67,6 +73,15 @@ public:
     // where swipes start, in design coordinates; by default the view centre (640, 400)
     void setBoardPoint(std::function<std::pair<double, double>()> point) { boardPoint_ = std::move(point); }
 
+    // A screen with a view of its own maps the pointer commands' X Y into the view itself;
+    // nothing means the design layout's mapping.
+    using PointMap = std::function<std::optional<std::pair<double, double>>(double x, double y)>;
+    void setPointMap(PointMap map) { pointMap_ = std::move(map); }
+
+    // Where `answer` hands its answers (none for a cancel); without one `answer` is an error.
+    using AnswerSink = std::function<void(std::optional<long long>)>;
+    void setAnswerSink(AnswerSink sink) { answerSink_ = std::move(sink); }
+
     // 0 when the script ran to its end or to quit (or the game ended the run); 1 after an
     // error, reported on `err` as "script:LINE: reason"
     int run(std::string_view text, ScriptHost& host, std::ostream& err) const;
@@ -76,6 +91,8 @@ private:
     bool execute(const ScriptCommand& c, ScriptHost& host, std::string* error) const;
     std::map<std::string, Dump> dumps_;
     std::function<std::pair<double, double>()> boardPoint_;
+    PointMap pointMap_;
+    AnswerSink answerSink_;
 };
 
 }  // namespace rt

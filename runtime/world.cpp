@@ -117,7 +117,7 @@ void World::runPointer() {
     const double px = in->pointerX(), py = in->pointerY();
     for (int b = 0; b < 3; ++b) {
         if (!in->buttonPressed(b)) continue;
-        const PointerEvent ev{px, py, b};
+        const PointerEvent ev{px, py, b, in->pressModifiers(b)};
         for (Instance* i : snapshot())
             if (i->alive_ && i->containsPoint(px, py)) i->onPointerPressed(ev);
         for (Instance* i : snapshot())
@@ -125,7 +125,7 @@ void World::runPointer() {
     }
     for (int b = 0; b < 3; ++b) {
         if (!in->buttonReleased(b)) continue;
-        const PointerEvent ev{px, py, b};
+        const PointerEvent ev{px, py, b, in->modifiers()};
         for (Instance* i : snapshot())
             if (i->alive_ && i->containsPoint(px, py)) i->onPointerReleased(ev);
         for (Instance* i : snapshot())

@@ -104,8 +104,7 @@ void Device::onPointerPressed(const rt::PointerEvent& e) {
     if (!o || !o->editing()) return;
     const int i = deviceIndex(o->board(), kind_, identity_);
     if (i < 0) return;
-    const rt::Input& in = world().input();
-    const EditKeys keys{in.ctrlHeld(), in.shiftHeld(), in.keyHeld(rt::Key::Tab)};
+    const EditKeys keys{e.mods.ctrl, e.mods.shift, e.mods.tab};
     const EditOutcome done = devicePress(o->board(), boardGlobals(), {kind_, i}, e.button, keys);
     if (done == EditOutcome::Removed) {
         world().destroy(this);

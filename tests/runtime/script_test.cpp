@@ -46,8 +46,14 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"wait x", "script:1: wait needs a whole number of frames, not 'x'"},
         {"wait -3", "script:1: wait needs a whole number of frames, not '-3'"},
         {"wait", "script:1: wait takes a frame count"},
-        {"press 1", "script:1: press takes X Y"},
-        {"tap 1 2 3", "script:1: tap takes X Y"},
+        {"press 1", "script:1: press takes X Y [right]"},
+        {"tap 1 2 3", "script:1: tap takes X Y and optionally right, not '3'"},
+        {"move 1 2 right", "script:1: move takes X Y"},
+        {"hold meta", "script:1: hold takes ctrl, shift, alt or tab, not 'meta'"},
+        {"letgo", "script:1: letgo takes ctrl, shift, alt or tab"},
+        {"answer yes", "script:1: answer takes a whole number (at most 9 digits) or cancel, not 'yes'"},
+        {"answer 1234567890", "script:1: answer takes a whole number (at most 9 digits) or cancel, not '1234567890'"},
+        {"answer -", "script:1: answer takes a whole number (at most 9 digits) or cancel, not '-'"},
         {"move a b", "script:1: move needs two numbers X Y, not 'a b'"},
         {"swipe diagonal", "script:1: swipe goes up, right, down or left, not 'diagonal'"},
         {"key Hyper", "script:1: unknown key 'Hyper'"},
@@ -172,6 +178,61 @@ TEST(ScriptRun, DumpsWriteJsonAndUnwritableFilesStopTheRun) {
     const std::string bad = "wait 1\ndump save " + (dir / "no/such/dir/s.json") + "\nwait 5\n";
     EXPECT_EQ(d.run(bad, host, err2), 1);
     EXPECT_EQ(err2.str().rfind("script:2: cannot write ", 0), 0u) << err2.str();
+}
+
+// The second button, keys held across presses, and the modifiers a press saw.
+TEST(ScriptRun, RightButtonAndHeldModifiersReachThePress) {
+    struct ModHost : FakeHost {
+        std::vector<std::string> seen;
+        void runFrame() override {
+            for (int b = 0; b < 2; ++b) {
+                if (in.buttonPressed(b)) {
+                    const rt::Modifiers m = in.pressModifiers(b);
+                    seen.push_back(std::string(b ? "R" : "L") + (m.ctrl ? "c" : "") + (m.shift ? "s" : "") +
+                                   (m.alt ? "a" : "") + (m.tab ? "t" : ""));
+                }
+                if (in.buttonReleased(b)) seen.push_back(b ? "r" : "l");
+            }
+            FakeHost::runFrame();
+        }
+    } host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    ASSERT_EQ(d.run("hold ctrl\nhold alt\ntap 1 1 right\nletgo ctrl\nhold shift\nhold tab\npress 2 2\nwait 1\n"
+                    "letgo shift\nletgo alt\nletgo tab\nrelease 2 2\nwait 1\n",
+                    host, err),
+              0)
+        << err.str();
+    EXPECT_EQ(host.seen, (std::vector<std::string>{"Rca", "r", "Lsat", "l"}));
+    EXPECT_FALSE(host.in.ctrlHeld());
+    EXPECT_FALSE(host.in.keyHeld(rt::Key::Tab));
+}
+
+TEST(ScriptRun, AnswersGoToTheSinkInOrderAndNeedOne) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    EXPECT_EQ(d.run("answer 3\n", host, err), 1);
+    EXPECT_EQ(err.str(), "script:1: answer: this run has no prompts to answer\n");
+    std::vector<std::optional<long long>> got;
+    d.setAnswerSink([&got](std::optional<long long> a) { got.push_back(a); });
+    ASSERT_EQ(d.run("answer 34\nanswer cancel\nanswer -2\n", host, err), 0);
+    EXPECT_EQ(got, (std::vector<std::optional<long long>>{34, std::nullopt, -2}));
+}
+
+TEST(ScriptRun, APointMapTakesOverThePointerCommandsOnly) {
+    FakeHost host;
+    host.viewWidth = 1408;
+    rt::ScriptDriver d;
+    d.setPointMap([](double x, double y) -> std::optional<std::pair<double, double>> {
+        if (x < 0) return std::nullopt;   // the map can decline
+        return std::pair<double, double>{x, y};
+    });
+    std::ostringstream err;
+    ASSERT_EQ(d.run("tap 36 72\nmove -10 5\nwait 1\n", host, err), 0) << err.str();
+    EXPECT_EQ(host.frames[0].x, 36);    // the view itself, not the centred layout
+    EXPECT_EQ(host.frames[0].y, 72);
+    EXPECT_EQ(host.frames[2].x, 54);    // declined: the layout's mapping
 }
 
 TEST(ScriptRun, UnreadableScriptFile) {

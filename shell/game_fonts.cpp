@@ -11,7 +11,7 @@ struct FontSlot {
     const char* pattern;
     const char* script;
 };
-const std::array<FontSlot, 5> kSlots{{
+const std::array<FontSlot, kLanguageFontSlots> kSlots{{
     {"DejaVu Sans:bold", "Latin"},
     {"DejaVu Sans:bold", "Cyrillic"},
     {"Noto Sans CJK KR:bold", "Korean"},

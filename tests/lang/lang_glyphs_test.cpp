@@ -80,7 +80,7 @@ TEST_F(LanguageGlyphs, EveryTextIsInTheFontItIsDrawnWith) {
 // what the screens join to looked-up texts: numbers, numerals, "/45", "X" + reward, ": ",
 // " - ", quotes around item names, "=" on the level-over panel
 TEST_F(LanguageGlyphs, EverySlotDrawsWhatTheScreensAddToTexts) {
-    for (int slot = 0; slot < rt::kFontSlots; ++slot)
+    for (int slot = 0; slot < game::kLanguageFontSlots; ++slot)
         for (const std::string& m : missing(slot, "added characters", "0123456789 IVX/:-'=")) ADD_FAILURE() << m;
 }
 

@@ -5,6 +5,7 @@
 #include "board/cell_codes.h"
 #include "board/devices.h"
 #include "board/grid.h"
+#include "save/save_keys.h"
 
 namespace board {
 
@@ -83,7 +84,7 @@ struct Board {
     double cellCentreY(int r) const { return r * cellSize + heightPlus; }
 };
 
-// --- side effects, appended to board.events
+// --- side effects, appended to board.events (keys: save/save_keys.h)
 void playSound(Board& b, BoardSound s);
 void statAdd(Board& b, const char* key, double delta = 1);
 void statSet(Board& b, const char* key, double value);

@@ -36,11 +36,11 @@ bool validTarget(const Board& b, const DeviceRef& t) {
 
 void press(Board& b, int i, int code) {
     if (code == cellBlock) {
-        statAdd(b, "stSwitchesBlock");
+        statAdd(b, save::kStSwitchesBlock);
         grantAchievement(b, 47);
     }
-    statAdd(b, "stSwitches");
-    grantAchievementAt(b, 48, "stSwitches", 50);
+    statAdd(b, save::kStSwitches);
+    grantAchievementAt(b, 48, save::kStSwitches, 50);
     Switch& s = switchAt(b, i);
     s.state = 1;
     if (s.switchType == switchExit) {

@@ -35,7 +35,7 @@ bool holeBlockPassage(Board& b, int d) {
         if (blockMayLeavePair(b.cell(r1, c1), d)) {
             b.setCell(r1, c1, cellBlock);
             grantAchievement(b, 49);
-            statAdd(b, "stPortalsBlock");
+            statAdd(b, save::kStPortalsBlock);
             return true;
         }
     }
@@ -69,7 +69,7 @@ void holePassage(Board& b, int d) {
             eggPickup(b, r1, c1);
         }
         // The passage counts before a block behind the partner is known to move.
-        statAdd(b, "stPortals");
+        statAdd(b, save::kStPortals);
         grantAchievement(b, 50);
         playSound(b, BoardSound::portal);
         if (c == cellExitOpen) {

@@ -92,7 +92,7 @@ void killLaser(Board& b) {
         playSound(b, BoardSound::death);
         b.dead = 1;
         startShake(b);
-        statAdd(b, "stLaser");
+        statAdd(b, save::kStLaser);
         grantAchievement(b, 53);
     }
     for (int k = 0; k < b.length; ++k) b.setCell(b.myY[k], b.myX[k], cellEmpty);
@@ -118,7 +118,7 @@ void cutLaser(Board& b) {
         b.setCell(b.myY[last], b.myX[last], withStripe(tail, b.length % 2 == 1));
     }
     startShake(b);
-    statAdd(b, "stLaserCut");
+    statAdd(b, save::kStLaserCut);
     grantAchievement(b, 54);
 }
 

@@ -3,7 +3,7 @@
 #include "board/definition_error.h"
 #include "board/level_data.h"
 #include "board/level_library.h"
-#include "shell/save_map.h"
+#include "save/save_map.h"
 
 namespace board {
 
@@ -15,7 +15,7 @@ struct LoadContext {
     bool bonus = false;        // the bonus level: centred, no egg lists
     double extraWidth = 0;     // centring margins of the design layout
     double extraHeight = 0;
-    const game::SaveMap* save = nullptr;   // delivered eggs; none when absent
+    const save::SaveMap* save = nullptr;   // delivered eggs; none when absent
 };
 
 // `loadLevel`: builds the level inside the board owner: header, grids, snake, the egg lists

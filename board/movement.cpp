@@ -113,10 +113,10 @@ void deathFrame(Board& b, int r, int c, double bx, double by, int minBlood, int 
         b.dead = 1;
         startShake(b);
         if (saw) {
-            statAdd(b, "stSaw");
+            statAdd(b, save::kStSaw);
             grantAchievement(b, 52);
         } else {
-            statAdd(b, "stLaser");
+            statAdd(b, save::kStLaser);
             grantAchievement(b, 53);
         }
     }
@@ -184,7 +184,7 @@ void moveSnake(Board& b) {
 void sizeRecord(Board& b) {
     if (b.length <= b.biggestSize) return;
     b.biggestSize = b.length;
-    statSet(b, "stSize", b.length);
+    statSet(b, save::kStSize, b.length);
     if (b.length >= 10) grantAchievement(b, 55);
     if (b.length >= 20) grantAchievement(b, 56);
     if (b.length >= 30) grantAchievement(b, 57);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "shell/save_map.h"
+#include "save/save_map.h"
 
 // The rule side of a finished level: stars, the eggs it pays and the progress it records.
 
@@ -24,7 +24,7 @@ struct FinishScore {
 // Records a finish in the save map: the delivered eggs (only those the attempt listed),
 // stars, best time and moves, the egg balance and the statistics. `eggsTaken` is the
 // attempt's list of egg numbers in the order taken.
-FinishScore scoreFinish(game::SaveMap& save, int group, int level, int moves, int movesGoal,
+FinishScore scoreFinish(save::SaveMap& save, int group, int level, int moves, int movesGoal,
                         const std::vector<int>& eggsTaken, double playSeconds);
 
 }  // namespace board

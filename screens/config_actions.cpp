@@ -3,6 +3,7 @@
 #include "platform/links.h"
 #include "platform/service_settings.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/ui_sound.h"
 #include "shell/always_on.h"
 #include "shell/languages.h"
@@ -18,7 +19,7 @@ namespace screens {
 namespace {
 
 void toggleGroup(rt::World& world, const char* key, int group) {
-    game::SaveMap& save = game::saveInfo();
+    save::SaveMap& save = game::saveInfo();
     const int on = save.num(key) == 0 ? 1 : 0;
     save.set(key, rt::Value(on));
     world.audio().setGroupGain(group, on);
@@ -35,12 +36,12 @@ void configActions(rt::World& world, int row, int& creditsMenu) {
             }
             // the service's next sign-in answer must not count as a sign-in
             if (game::AlwaysOn* on = game::AlwaysOn::find(world)) on->logout = 1;
-            game::saveInfo().set("google", rt::Value(0));
+            game::saveInfo().set(save::kGoogle, rt::Value(0));
             game::saveSave();
             game::onlineSignOut();
             return;
-        case 1: toggleGroup(world, "music", 1); return;
-        case 2: toggleGroup(world, "sound", 2); return;
+        case 1: toggleGroup(world, save::kMusic, 1); return;
+        case 2: toggleGroup(world, save::kSound, 2); return;
         case 3: creditsMenu = 1; return;
         case 4: {
             const platform::ServiceSettings* settings = game::services().settings;
@@ -63,7 +64,7 @@ bool chooseLanguage(rt::World& world, int row, int& lang) {
     // The new record is made current before the old one goes, so no lookup ever reads a
     // freed record.
     const game::XltHandle old = game::globals().language;
-    game::saveInfo().set("language", rt::Value(*code));
+    game::saveInfo().set(save::kLanguage, rt::Value(*code));
     lang = row;
     game::language(*code);
     if (old != game::kXltNone && old != game::globals().language) game::xlt_lang_destroy(old);

@@ -5,6 +5,7 @@
 #include "board/entities/level_start_sequence.h"
 #include "board/entities/main.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/config_actions.h"
 #include "screens/level_screen.h"
 #include "screens/menu.h"
@@ -72,7 +73,7 @@ void Bg::pauseStep(const PointerFrame& p) {
     } else if (fired == &pauseLevels) {
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "BACK TO LEVEL SELECT");
         Main* m = boardController();
-        if (m) game::saveInfo().add("stMoves", m->board().moves);
+        if (m) game::saveInfo().add(save::kStMoves, m->board().moves);
         game::saveSave();
         game::Globals& g = game::globals();
         if (!g.bonus) {
@@ -97,10 +98,10 @@ void Bg::pauseStep(const PointerFrame& p) {
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "LANE SELECT");
     } else if (fired == &pauseMusic) {
         configActions(w, 1, creditsMenu);
-        game::sendAnalytics("GAMEPLAY PAUSE MENU", "MUSIC " + std::to_string(game::saveInfo().integer("music")));
+        game::sendAnalytics("GAMEPLAY PAUSE MENU", "MUSIC " + std::to_string(game::saveInfo().integer(save::kMusic)));
     } else if (fired == &pauseSound) {
         configActions(w, 2, creditsMenu);
-        game::sendAnalytics("GAMEPLAY PAUSE MENU", "SOUND " + std::to_string(game::saveInfo().integer("sound")));
+        game::sendAnalytics("GAMEPLAY PAUSE MENU", "SOUND " + std::to_string(game::saveInfo().integer(save::kSound)));
     } else if (fired == &pauseShop) {
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "PAUSE SHOP BUT");
         openShop(0);
@@ -173,8 +174,8 @@ void Bg::pauseDraw() {
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     g.drawText(cx, cy - 189, tx("pause"), colors::kPanelTitle);
-    const bool musicOn = game::saveInfo().num("music") == 1;
-    const bool soundOn = game::saveInfo().num("sound") == 1;
+    const bool musicOn = game::saveInfo().num(save::kMusic) == 1;
+    const bool soundOn = game::saveInfo().num(save::kSound) == 1;
     auto button = [&](const char* name, double x, double y, const Button& b, int base) {
         g.drawSprite(g.sprite(name), base + b.pressed, cx + x, cy + y);
     };

@@ -8,9 +8,9 @@
 
 #include "board/level_data.h"
 #include "board/level_library.h"
+#include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/shell_hooks.h"
 
 namespace screens {
@@ -55,16 +55,16 @@ std::optional<int> levelEggCount(int group, int level) {
 
 bool levelDefinitionUsable(int group, int level) { return levelEggCount(group, level).has_value(); }
 
-bool episodeUnlocked(int episode) { return game::saveInfo().num(game::episodeKey(episode)) != 0; }
+bool episodeUnlocked(int episode) { return game::saveInfo().num(save::episodeKey(episode)) != 0; }
 
 bool levelOpen(int group, int level) {
     if (!episodeUnlocked(group)) return false;
     if (level <= 0) return true;
-    return game::saveInfo().num(game::starsKey(group, level - 1)) != -1;
+    return game::saveInfo().num(save::starsKey(group, level - 1)) != -1;
 }
 
 int levelStars(int group, int level) {
-    return static_cast<int>(std::clamp(game::saveInfo().num(game::starsKey(group, level)), 0.0, 3.0));
+    return static_cast<int>(std::clamp(game::saveInfo().num(save::starsKey(group, level)), 0.0, 3.0));
 }
 
 int episodeStars(int episode) {
@@ -76,7 +76,7 @@ int episodeStars(int episode) {
 bool levelHasEggsLeft(int group, int level) {
     const std::optional<int> eggs = levelEggCount(group, level);
     if (!eggs) return false;
-    return game::saveInfo().num(game::collectKey(group, level)) < *eggs;
+    return game::saveInfo().num(save::collectKey(group, level)) < *eggs;
 }
 
 bool episodeHasEggsLeft(int episode) {

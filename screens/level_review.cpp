@@ -5,6 +5,7 @@
 #include "platform/links.h"
 #include "platform/service_settings.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_screen.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -14,7 +15,6 @@
 #include "shell/achievements.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
@@ -25,7 +25,7 @@ namespace {
 
 bool allBonusRowsDone() {
     for (int i = 1; i <= 5; ++i)
-        if (game::saveInfo().num(game::bonusKey(i)) != 1) return false;
+        if (game::saveInfo().num(save::bonusKey(i)) != 1) return false;
     return true;
 }
 
@@ -45,7 +45,7 @@ void Bg::reviewStep(const PointerFrame& p) {
     if (fired == &reviewNever) {
         playClick(w);
         // rides on the next save
-        game::saveInfo().set("reviewAsk", rt::Value(1));
+        game::saveInfo().set(save::kReviewAsk, rt::Value(1));
         reviewMenu = 0;
         reviewOver();
         game::sendAnalytics("REVIEW MENU", "REVIEW NEVER");

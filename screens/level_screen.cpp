@@ -9,6 +9,7 @@
 #include "platform/ad_network.h"
 #include "platform/online_service.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "screens/level_screen_rules.h"
 #include "screens/menu.h"
@@ -19,7 +20,6 @@
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
 
@@ -97,7 +97,7 @@ void Bg::copyGeometry() {
 void Bg::onCreate() {
     LevelScreen::onCreate();
     const game::Globals& g = game::globals();
-    levelComp = static_cast<int>(game::saveInfo().integer(game::starsKey(g.group, g.level)));
+    levelComp = static_cast<int>(game::saveInfo().integer(save::starsKey(g.group, g.level)));
     leveltxt = titleText();
     copyGeometry();
     delay = 1;

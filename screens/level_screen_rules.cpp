@@ -2,8 +2,9 @@
 
 #include "board/board_style.h"
 #include "board/scoring.h"
+#include "save/save_keys.h"
+#include "save/save_map.h"
 #include "shell/globals.h"
-#include "shell/save_map.h"
 
 namespace screens {
 
@@ -23,9 +24,9 @@ int countUpRate(int d) {
     return 2;
 }
 
-bool reviewOfferHolds(const game::SaveMap& save, const game::Globals& g) {
-    return save.num("bonus4") == 0 && save.num("reviewAsk") == 0 && g.reviewLater == 0 &&
-           save.num("stLevels") >= 20 && g.roundsPlayed >= 3;
+bool reviewOfferHolds(const save::SaveMap& save, const game::Globals& g) {
+    return save.num(save::bonusKey(4)) == 0 && save.num(save::kReviewAsk) == 0 && g.reviewLater == 0 &&
+           save.num(save::kStLevels) >= 20 && g.roundsPlayed >= 3;
 }
 
 std::string skipButColor(int group) { return "spr_skipBut" + std::to_string(board::boardStyleOf(group)); }

@@ -2,9 +2,11 @@
 #include <string>
 
 namespace game {
-class SaveMap;
 struct Globals;
 }  // namespace game
+namespace save {
+class SaveMap;
+}  // namespace save
 
 namespace screens {
 
@@ -27,7 +29,7 @@ int countUpRate(int d);
 // The review prompt is offered: the game was never rated ("bonus4" 0), the player never said
 // never ("reviewAsk" 0), did not put it off in this run, has finished 20 levels and played 3 in
 // this run.
-bool reviewOfferHolds(const game::SaveMap& save, const game::Globals& g);
+bool reviewOfferHolds(const save::SaveMap& save, const game::Globals& g);
 
 // `skipButColor`: the pay button of the skip popup in the board style of the episode.
 std::string skipButColor(int group);

@@ -4,6 +4,7 @@
 
 #include "board/entities/main.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_screen.h"
 #include "screens/level_screen_rules.h"
 #include "screens/menu_colors.h"
@@ -13,7 +14,6 @@
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 
@@ -49,9 +49,9 @@ void Bg::skipStep(const PointerFrame& p) {
         }
         if (fired != &skipPay) return;
         game::Globals& g = game::globals();
-        game::SaveMap& save = game::saveInfo();
+        save::SaveMap& save = game::saveInfo();
         // the balance may have changed under the popup; a skip never runs it below zero
-        if (save.num("eggs") < kSkipPrice) {
+        if (save.num(save::kEggs) < kSkipPrice) {
             skipType = 1;
             return;
         }
@@ -62,13 +62,13 @@ void Bg::skipStep(const PointerFrame& p) {
         if (game::AlwaysOn* on = game::AlwaysOn::find(w)) {
             on->spendEggs(kSkipPrice, game::kSpendDelaySkip);
         } else {
-            save.add("eggs", -kSkipPrice);
+            save.add(save::kEggs, -kSkipPrice);
             game::saveSave();
         }
-        save.set(game::starsKey(g.group, g.level), rt::Value(0));
-        save.add("stSkips", 1);
+        save.set(save::starsKey(g.group, g.level), rt::Value(0));
+        save.add(save::kStSkips, 1);
         g.level += 1;
-        if (const board::entities::Main* m = boardController()) save.add("stMoves", m->board().moves);
+        if (const board::entities::Main* m = boardController()) save.add(save::kStMoves, m->board().moves);
         game::saveSave();
         rebuildLevel();
         game::bannerPopupClosed();
@@ -141,7 +141,7 @@ void Bg::skipDraw() {
     const double y = cy + 180;
     shade(g, g.sprite("spr_purch2"), cx, y, skipVideo);
     g.drawSprite(g.sprite("spr_comp3"), 0, cx - 345, y);
-    const std::string code = game::saveInfo().text("language");
+    const std::string code = game::saveInfo().text(save::kLanguage);
     const double e = code == "pt" ? 0.18 : (code == "fr" || code == "it" || code == "de") ? 0.22 : 0;
     g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
     g.drawText(cx - 310, y, tx("skip2"), colors::kInk, 1, 0.77 - e, 0.77);

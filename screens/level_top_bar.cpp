@@ -6,6 +6,7 @@
 #include "board/entities/blood.h"
 #include "board/entities/main.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_screen.h"
 #include "screens/level_screen_rules.h"
 #include "screens/ui_sound.h"
@@ -26,7 +27,7 @@ constexpr double kPressShade = 0.3;
 
 int shownEggs(rt::World& world) {
     if (const game::AlwaysOn* on = game::AlwaysOn::find(world)) return on->totalEggs;
-    return static_cast<int>(game::saveInfo().integer("eggs"));
+    return static_cast<int>(game::saveInfo().integer(save::kEggs));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void Bg::topBarStep(const PointerFrame& p) {
         playClick(world());
         skipMenu = 1;
         if (Main* main = boardController()) main->skipMenu = 1;
-        skipType = game::saveInfo().num("eggs") >= 200 ? 0 : 1;
+        skipType = game::saveInfo().num(save::kEggs) >= 200 ? 0 : 1;
         for (Button* b : {&skipClose, &skipPay, &skipCancel, &skipShop, &skipVideo}) b->pressed = 0;
         game::bannerPopupOpened();
         game::sendAnalytics("GAMEPLAY TOP MENU", "SKIP BUT");

@@ -6,6 +6,7 @@
 #include "platform/ad_network.h"
 #include "platform/online_service.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "screens/menu_colors.h"
 #include "screens/ui_sound.h"
@@ -71,7 +72,7 @@ ViewFrame Menu::view() const {
 
 int Menu::shownEggs() const {
     if (const game::AlwaysOn* on = game::AlwaysOn::find(world())) return on->totalEggs;
-    return static_cast<int>(game::saveInfo().num("eggs"));
+    return static_cast<int>(game::saveInfo().num(save::kEggs));
 }
 
 PointerFrame Menu::pointer() const { return PointerFrame::from(world().input()); }

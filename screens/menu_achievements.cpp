@@ -7,6 +7,7 @@
 
 #include "platform/online_service.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/ui_sound.h"
@@ -49,7 +50,7 @@ void Menu::closeAchievements() {
     closeFullList();
     achLists = game::AchievementLists{};
     const game::XltHandle old = game::globals().language;
-    game::language(game::saveInfo().text("language"));
+    game::language(game::saveInfo().text(save::kLanguage));
     if (old != game::kXltNone && old != game::globals().language) game::xlt_lang_destroy(old);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/daily_wheel.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
@@ -45,16 +46,16 @@ double centreLabelScale(const std::string& lang) {
 
 void Menu::dailyOpeningTest() {
     dailyReward = 0;
-    game::SaveMap& save = game::saveInfo();
-    const bool due = save.num("launched") > 1 && save.num("todaysDaily") == 0 && game::globals().dailyCan == 1 &&
+    save::SaveMap& save = game::saveInfo();
+    const bool due = save.num(save::kLaunched) > 1 && save.num(save::kTodaysDaily) == 0 && game::globals().dailyCan == 1 &&
                      game::networkConnected();
     if (!due) {
         dailyMenu = 0;
         return;
     }
     // reaches the file with the next save, normally the payout's
-    save.set("todaysDaily", rt::Value(1));
-    save.set("dailyTime", rt::Value(game::dateTimeFromUnix(nowSeconds(world()))));
+    save.set(save::kTodaysDaily, rt::Value(1));
+    save.set(save::kDailyTime, rt::Value(game::dateTimeFromUnix(nowSeconds(world()))));
     dailyMenu = 1;
     dailyAlpha = 1;
     dailyRot1 = 0;
@@ -87,7 +88,7 @@ void Menu::dailyStep(const PointerFrame& p) {
 
 void Menu::dailyPayout() {
     const int prize = dailyPrize(dailyRot2);
-    game::saveInfo().add("eggs", prize);
+    game::saveInfo().add(save::kEggs, prize);
     game::saveSave();
     game::sendAnalytics("DAILY MENU", "DAILY GET " + std::to_string(prize));
     // exactly one egg flies per egg paid, so the shown count ends on the balance
@@ -160,7 +161,7 @@ void Menu::dailyDraw() {
         if (!hideEgg) g.drawSprite(g.sprite("spr_main10"), 0, cx, cy, 2.5, 2.5, 0, rt::Color::white(), a);
     } else if (!dailyOver) {
         g.drawSprite(g.sprite("spr_daily2"), 0, cx, cy, 1, 1, 0, rt::Color::white(), a);
-        const double sx = centreLabelScale(game::saveInfo().text("language"));
+        const double sx = centreLabelScale(game::saveInfo().text(save::kLanguage));
         g.drawText(cx, cy, tx("men15"), colors::kDarkGrey, a, sx, 0.75);
     }
     // the counter the eggs fly to stays in sight while they land

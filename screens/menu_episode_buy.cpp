@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -12,7 +13,6 @@
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 
@@ -24,7 +24,7 @@ void Menu::openEpisodeBuy(int episode) {
     buyLeft.pressed = buyRight.pressed = 0;
     game::bannerPopupOpened();
     const int cost = episodeCosts(episode).value_or(0);
-    episodeBuy = game::saveInfo().num("eggs") >= cost ? episode : -1;
+    episodeBuy = game::saveInfo().num(save::kEggs) >= cost ? episode : -1;
 }
 
 void Menu::episodeBuyStep(const PointerFrame& p) {
@@ -48,11 +48,11 @@ void Menu::episodeBuyStep(const PointerFrame& p) {
     const int cost = episodeCosts(n).value_or(0);
     game::sendAnalytics("EPISODE SELECT", "BUY EPISODE " + std::to_string(n));
     // the unlock and the lower balance reach the file in one save
-    game::saveInfo().set(game::episodeKey(n), rt::Value(1));
+    game::saveInfo().set(save::episodeKey(n), rt::Value(1));
     if (game::AlwaysOn* on = game::AlwaysOn::find(world())) {
         on->spendEggs(cost, game::kSpendDelayMenu);
     } else {
-        game::saveInfo().add("eggs", -cost);
+        game::saveInfo().add(save::kEggs, -cost);
         game::saveSave();
     }
 }

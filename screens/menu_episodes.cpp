@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
@@ -136,7 +137,7 @@ void Menu::episodeDraw(const PointerFrame& p) {
     drawBackButton();
     drawTopRightShop();
     g.drawSprite(g.sprite("spr_level5"), 1, cx - 95, viewBottom() - 72, 1.2, 1.2);
-    g.drawText(cx + 23, viewBottom() - 70, std::to_string(game::saveInfo().integer("stars")) + "/540",
+    g.drawText(cx + 23, viewBottom() - 70, std::to_string(game::saveInfo().integer(save::kStars)) + "/540",
                colors::kCardText, 1, 0.8, 0.8);
 }
 

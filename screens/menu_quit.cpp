@@ -3,6 +3,7 @@
 #include "platform/links.h"
 #include "platform/service_settings.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -13,7 +14,6 @@
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool allBonusRowsDone() {
     for (int i = 1; i <= 5; ++i)
-        if (game::saveInfo().num(game::bonusKey(i)) == 0) return false;
+        if (game::saveInfo().num(save::bonusKey(i)) == 0) return false;
     return true;
 }
 
@@ -38,7 +38,7 @@ void Menu::openQuitPopup() {
 
 void Menu::quitStep(const PointerFrame& p) {
     if (!exitMenu || menuReward) return;
-    const bool reviewOffered = game::saveInfo().num(game::bonusKey(4)) == 0;
+    const bool reviewOffered = game::saveInfo().num(save::bonusKey(4)) == 0;
     Button* fired = reviewOffered ? updateButtons({&quitCancel, &quitConfirm, &quitReview}, p)
                                   : updateButtons({&quitCancel, &quitConfirm}, p);
     if (fired == &quitCancel) {
@@ -94,7 +94,7 @@ void Menu::quitDraw() {
     g.drawText(cx - 198, cy + 60, tx("men8"), colors::kPanelTitle, 1, 0.8, 0.8);
     wide("spr_purch1", cx + 197, cy + 60, quitConfirm);
     g.drawText(cx + 197, cy + 60, tx("men7"), colors::kPanelTitle, 1, 0.8, 0.8);
-    if (game::saveInfo().num(game::bonusKey(4)) == 0 || menuReward) {
+    if (game::saveInfo().num(save::bonusKey(4)) == 0 || menuReward) {
         const double y = cy + 190;
         wide("spr_purch2", cx, y, quitReview);
         g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);

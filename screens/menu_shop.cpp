@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/level_return.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
@@ -15,7 +16,6 @@
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/screen_links.h"
 #include "shell/shell_hooks.h"
@@ -29,7 +29,7 @@ constexpr double kTabDx = 312;
 
 bool allBonusRowsDone() {
     for (int i = 1; i <= 5; ++i)
-        if (game::saveInfo().num(game::bonusKey(i)) == 0) return false;
+        if (game::saveInfo().num(save::bonusKey(i)) == 0) return false;
     return true;
 }
 
@@ -156,8 +156,8 @@ void Menu::shopTimer() {
     if (bonusGet < 1 || bonusGet > 5) return;
     eggFlight.launch(kBonusReward, {viewLeft() + 62, viewTop() + 295 + 73.0 * bonusGet},
                      {viewRight() - 240, viewTop() + 70}, 4, 4, game::FlightVariant::TenTen, world().random());
-    game::saveInfo().set(game::bonusKey(bonusGet), rt::Value(1));
-    game::saveInfo().add("eggs", kBonusReward);
+    game::saveInfo().set(save::bonusKey(bonusGet), rt::Value(1));
+    game::saveInfo().add(save::kEggs, kBonusReward);
     game::saveSave();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "save/save_keys.h"
 #include "screens/menu_colors.h"
 #include "screens/ui_text.h"
 #include "shell/globals.h"
@@ -19,10 +20,10 @@ PopupHostStyle popupHostStyle(ListHost host) {
 SettingsRowState currentSettingsRows() {
     SettingsRowState s;
     s.signedIn = game::onlineSignedIn();
-    s.musicOn = game::saveInfo().num("music") == 1;
-    s.soundOn = game::saveInfo().num("sound") == 1;
+    s.musicOn = game::saveInfo().num(save::kMusic) == 1;
+    s.soundOn = game::saveInfo().num(save::kSound) == 1;
     s.release = game::globals().release;
-    s.languageCode = game::saveInfo().text("language");
+    s.languageCode = game::saveInfo().text(save::kLanguage);
     return s;
 }
 

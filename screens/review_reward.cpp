@@ -5,10 +5,10 @@
 #include "platform/links.h"
 #include "platform/service_settings.h"
 #include "runtime/value.h"
+#include "save/save_keys.h"
 #include "screens/prices.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
@@ -32,12 +32,12 @@ void openStorePage() {
 }  // namespace
 
 void startReview() {
-    game::saveInfo().set(game::bonusKey(4), rt::Value(1));
+    game::saveInfo().set(save::bonusKey(4), rt::Value(1));
     openStorePage();
 }
 
 void payReviewReward() {
-    game::saveInfo().add("eggs", kBonusReward);
+    game::saveInfo().add(save::kEggs, kBonusReward);
     game::saveSave();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/bonus_links.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
@@ -12,7 +13,6 @@
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/shell_hooks.h"
 
 namespace screens {
@@ -24,7 +24,7 @@ constexpr int kRows = 6;
 constexpr double kLabelRoom = 645 - 190;
 
 double rowY(int i) { return 295 + 73.0 * i; }
-bool rowDone(int i) { return i >= 1 && game::saveInfo().num(game::bonusKey(i)) == 1; }
+bool rowDone(int i) { return i >= 1 && game::saveInfo().num(save::bonusKey(i)) == 1; }
 
 }  // namespace
 

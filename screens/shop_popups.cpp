@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -14,7 +15,6 @@
 #include "shell/adverts.h"
 #include "shell/always_on.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 bool allSkinsOwned() {
     for (int n = 1; n <= 5; ++n)
-        if (game::saveInfo().num(game::skinKey(n)) != 1) return false;
+        if (game::saveInfo().num(save::skinKey(n)) != 1) return false;
     return true;
 }
 
@@ -61,14 +61,14 @@ void Menu::shopPopupStep(const PointerFrame& p) {
 }
 
 void Menu::buyAdRemoval() {
-    game::SaveMap& save = game::saveInfo();
+    save::SaveMap& save = game::saveInfo();
     // a balance that changed since the popup opened buys nothing
-    if (save.num("eggs") < kAdFreeCost) {
+    if (save.num(save::kEggs) < kAdFreeCost) {
         openSkinBuy(-1);
         return;
     }
-    save.add("eggs", -kAdFreeCost);
-    save.set("adFree", rt::Value(1));
+    save.add(save::kEggs, -kAdFreeCost);
+    save.set(save::kAdFree, rt::Value(1));
     game::grantAchievement(64);
     game::saveSave();
     game::removeBannerForGood();
@@ -79,16 +79,16 @@ void Menu::buyAdRemoval() {
 }
 
 void Menu::buySkin(int n) {
-    game::SaveMap& save = game::saveInfo();
+    save::SaveMap& save = game::saveInfo();
     const int cost = skinCost(n).value_or(0);
-    if (save.num("eggs") < cost) {
+    if (save.num(save::kEggs) < cost) {
         openSkinBuy(-1);
         return;
     }
     playClick(world());
     buySkinMenu = 0;
-    save.add("eggs", -cost);
-    save.set(game::skinKey(n), rt::Value(1));
+    save.add(save::kEggs, -cost);
+    save.set(save::skinKey(n), rt::Value(1));
     if (allSkinsOwned()) game::grantAchievement(59);
     // skin 1 is the cheap one: it alone does not count
     if (n >= 2) game::grantAchievement(58);

@@ -5,6 +5,7 @@
 
 #include "board/entities/main.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -13,7 +14,6 @@
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 
@@ -26,11 +26,11 @@ constexpr double kCardHalfW = 166, kCardHalfH = 118;
 double cardX(int n) { return 275 + 360.0 * (n % 3); }
 double cardY(int n) { return 240 + 264.0 * (n / 3); }
 
-bool adsRemoved() { return game::saveInfo().num("adFree") != 0; }
-int equippedSkin() { return static_cast<int>(game::saveInfo().integer("snakeSkin")); }
-bool skinOwned(int n) { return game::saveInfo().num(game::skinKey(n)) == 1; }
+bool adsRemoved() { return game::saveInfo().num(save::kAdFree) != 0; }
+int equippedSkin() { return static_cast<int>(game::saveInfo().integer(save::kSnakeSkin)); }
+bool skinOwned(int n) { return game::saveInfo().num(save::skinKey(n)) == 1; }
 
-std::string languageCode() { return game::saveInfo().text("language"); }
+std::string languageCode() { return game::saveInfo().text(save::kLanguage); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void Menu::skinsTabStep(const PointerFrame& p) {
 void Menu::adFreeRowReleased() {
     playClick(world());
     game::bannerPopupOpened();
-    if (game::saveInfo().num("eggs") >= kAdFreeCost) {
+    if (game::saveInfo().num(save::kEggs) >= kAdFreeCost) {
         openSkinBuy(100);
         game::sendAnalytics("SHOP SELECT", "AD FREE CLICK");
     } else {
@@ -89,14 +89,14 @@ void Menu::skinCardReleased(int n) {
     skinCards[static_cast<std::size_t>(n)].pressed = 0;
     const std::string number = std::to_string(n);
     if (skinOwned(n)) {
-        game::saveInfo().set("snakeSkin", rt::Value(n));
+        game::saveInfo().set(save::kSnakeSkin, rt::Value(n));
         game::saveSave();
         game::sendAnalytics("SHOP SELECT", "EQUIP SKIN " + number);
         // the shop lies over a paused level: its snake wears the new skin at once
         if (auto* m = world().first<board::entities::Main>()) m->spriteSetupSnake();
         return;
     }
-    if (game::saveInfo().num("eggs") >= skinCost(n).value_or(0)) {
+    if (game::saveInfo().num(save::kEggs) >= skinCost(n).value_or(0)) {
         openSkinBuy(n);
         game::sendAnalytics("SHOP SELECT", "CLICK BUY SKIN " + number);
     } else {

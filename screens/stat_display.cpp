@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "save/save_keys.h"
 #include "shell/save_info.h"
 
 namespace screens {
@@ -9,9 +10,9 @@ namespace screens {
 namespace {
 
 constexpr std::array<const char*, kStatRows> kKeys{
-    "stBends",  "stSize",  "stMoves",  "stLaserCut", "stSwitches", "stPortals", "stPortalsBlock", "stSwitchesBlock",
-    "stLevels", "st3Star", "stSkips",  "stBaskets",  "launched",   "stars",     "stSaw",          "stLaser",
-    "stRetry"};
+    save::kStBends,  save::kStSize,  save::kStMoves,  save::kStLaserCut, save::kStSwitches, save::kStPortals,
+    save::kStPortalsBlock, save::kStSwitchesBlock, save::kStLevels, save::kSt3Star, save::kStSkips, save::kStBaskets,
+    save::kLaunched, save::kStars, save::kStSaw, save::kStLaser, save::kStRetry};
 
 }  // namespace
 

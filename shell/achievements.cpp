@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "save/save_keys.h"
 #include "shell/achievement_tables.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 
@@ -14,28 +14,28 @@ namespace game {
 
 namespace {
 
-bool isSet(const SaveMap& s, const std::string& key) { return s.num(key) != 0; }
+bool isSet(const save::SaveMap& s, const std::string& key) { return s.num(key) != 0; }
 
 double clampTo(double v, double top) { return std::clamp(v, 0.0, top); }
 
-int levelsWithStars(const SaveMap& s, int group, bool threeOnly) {
+int levelsWithStars(const save::SaveMap& s, int group, bool threeOnly) {
     int count = 0;
     for (int L = 0; L < kLevelsPerEpisode; ++L) {
-        const double stars = s.num(starsKey(group, L));
+        const double stars = s.num(save::starsKey(group, L));
         if (threeOnly ? stars == 3 : stars > 0) ++count;
     }
     return count;
 }
 
-double starSum(const SaveMap& s, int group) {
+double starSum(const save::SaveMap& s, int group) {
     double sum = 0;
-    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(starsKey(group, L));
+    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(save::starsKey(group, L));
     return sum;
 }
 
-double eggsDelivered(const SaveMap& s, int group) {
+double eggsDelivered(const save::SaveMap& s, int group) {
     double sum = 0;
-    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(collectKey(group, L));
+    for (int L = 0; L < kLevelsPerEpisode; ++L) sum += s.num(save::collectKey(group, L));
     return sum;
 }
 
@@ -56,8 +56,8 @@ const std::array<std::vector<int>, 3>& tabOrder() {
 }  // namespace
 
 bool grantAchievement(int n) {
-    SaveMap& s = saveInfo();
-    const std::string key = achCompKey(n);
+    save::SaveMap& s = saveInfo();
+    const std::string key = save::achCompKey(n);
     if (n < 0 || n >= kAchievements || isSet(s, key)) return false;
     s.set(key, 1);
     achAlert(n);
@@ -70,7 +70,7 @@ void achAlert(int n) {
     const int reward = achReward(n);
     if (h.achievementPopup) h.achievementPopup(n, reward);
     if (h.playSound) h.playSound("snd_achievement");
-    saveInfo().add("eggs", reward);
+    saveInfo().add(save::kEggs, reward);
     saveSave();
     const bool online = h.onlineSignedIn && h.onlineSignedIn() && h.networkConnected && h.networkConnected();
     if (!online) return;   // the next sign-in posts every granted achievement again
@@ -83,61 +83,61 @@ void achAlert(int n) {
 }
 
 void checkAchOver() {
-    const SaveMap& s = saveInfo();
+    const save::SaveMap& s = saveInfo();
     const Globals& g = globals();
     const bool episode = g.group >= 0 && g.group < kEpisodes;
     grantAchievement(0);
     for (int n = 1; n <= 12; ++n)
         if (g.group == n - 1 && g.level == 14) grantAchievement(n);
-    if (s.num("st3Star") >= 10) grantAchievement(13);
-    if (s.num("st3Star") >= 30) grantAchievement(14);
+    if (s.num(save::kSt3Star) >= 10) grantAchievement(13);
+    if (s.num(save::kSt3Star) >= 30) grantAchievement(14);
     for (int n = 15; n <= 26; ++n)
         if (episode && g.group == n - 15 && starSum(s, g.group) == 45) grantAchievement(n);
-    if (s.num("stBaskets") > 0) grantAchievement(27);
-    if (s.num("stBaskets") >= 15) grantAchievement(28);
-    if (s.num("stBaskets") >= 80) grantAchievement(29);
+    if (s.num(save::kStBaskets) > 0) grantAchievement(27);
+    if (s.num(save::kStBaskets) >= 15) grantAchievement(28);
+    if (s.num(save::kStBaskets) >= 80) grantAchievement(29);
     for (int n = 30; n <= 41; ++n)
         if (episode && g.group == n - 30 &&
             eggsDelivered(s, g.group) >= g.eggsTotal[static_cast<std::size_t>(g.group)])
             grantAchievement(n);
-    if (s.num("stMoves") >= 150) grantAchievement(61);
-    if (s.num("stMoves") >= 2000) grantAchievement(62);
-    if (s.num("stMoves") >= 5000) grantAchievement(63);
+    if (s.num(save::kStMoves) >= 150) grantAchievement(61);
+    if (s.num(save::kStMoves) >= 2000) grantAchievement(62);
+    if (s.num(save::kStMoves) >= 5000) grantAchievement(63);
 }
 
-std::array<double, kAchievements> achComp(const SaveMap& s) {
+std::array<double, kAchievements> achComp(const save::SaveMap& s) {
     std::array<double, kAchievements> v{};
-    auto flag = [&](int n) { v[static_cast<std::size_t>(n)] = s.num(achCompKey(n)); };
-    v[0] = clampTo(s.num("stLevels"), 1);
+    auto flag = [&](int n) { v[static_cast<std::size_t>(n)] = s.num(save::achCompKey(n)); };
+    v[0] = clampTo(s.num(save::kStLevels), 1);
     for (int G = 0; G < kEpisodes; ++G) {
         v[static_cast<std::size_t>(1 + G)] = clampTo(levelsWithStars(s, G, false), 15);
         v[static_cast<std::size_t>(15 + G)] = clampTo(levelsWithStars(s, G, true), 15);
         v[static_cast<std::size_t>(30 + G)] = eggsDelivered(s, G);
     }
-    v[13] = clampTo(s.num("st3Star"), 10);
-    v[14] = clampTo(s.num("st3Star"), 30);
-    v[27] = clampTo(s.num("stBaskets"), 1);
-    v[28] = clampTo(s.num("stBaskets"), 15);
-    v[29] = clampTo(s.num("stBaskets"), 80);
-    v[42] = clampTo(s.num("stBends"), 5);
-    v[43] = clampTo(s.num("stBends"), 12);
-    v[44] = clampTo(s.num("stBends"), 20);
+    v[13] = clampTo(s.num(save::kSt3Star), 10);
+    v[14] = clampTo(s.num(save::kSt3Star), 30);
+    v[27] = clampTo(s.num(save::kStBaskets), 1);
+    v[28] = clampTo(s.num(save::kStBaskets), 15);
+    v[29] = clampTo(s.num(save::kStBaskets), 80);
+    v[42] = clampTo(s.num(save::kStBends), 5);
+    v[43] = clampTo(s.num(save::kStBends), 12);
+    v[44] = clampTo(s.num(save::kStBends), 20);
     for (int n : {45, 46, 47, 49, 52, 53, 54, 58, 64, 65}) flag(n);
-    v[48] = clampTo(s.num("stSwitches"), 50);
-    v[50] = clampTo(s.num("stPortals"), 50);
-    v[51] = clampTo(s.num("launched"), 50);
-    v[55] = clampTo(s.num("stSize"), 10);
-    v[56] = clampTo(s.num("stSize"), 20);
-    v[57] = clampTo(s.num("stSize"), 30);
+    v[48] = clampTo(s.num(save::kStSwitches), 50);
+    v[50] = clampTo(s.num(save::kStPortals), 50);
+    v[51] = clampTo(s.num(save::kLaunched), 50);
+    v[55] = clampTo(s.num(save::kStSize), 10);
+    v[56] = clampTo(s.num(save::kStSize), 20);
+    v[57] = clampTo(s.num(save::kStSize), 30);
     double skins = 0;
-    for (int k = 0; k <= 5; ++k) skins += isSet(s, skinKey(k)) ? 1 : 0;
+    for (int k = 0; k <= 5; ++k) skins += isSet(s, save::skinKey(k)) ? 1 : 0;
     v[59] = skins;
     double bonuses = 0;
-    for (int k = 1; k <= 5; ++k) bonuses += isSet(s, bonusKey(k)) ? 1 : 0;
+    for (int k = 1; k <= 5; ++k) bonuses += isSet(s, save::bonusKey(k)) ? 1 : 0;
     v[60] = bonuses;
-    v[61] = clampTo(s.num("stMoves"), 150);
-    v[62] = clampTo(s.num("stMoves"), 2000);
-    v[63] = clampTo(s.num("stMoves"), 5000);
+    v[61] = clampTo(s.num(save::kStMoves), 150);
+    v[62] = clampTo(s.num(save::kStMoves), 2000);
+    v[63] = clampTo(s.num(save::kStMoves), 5000);
     return v;
 }
 
@@ -150,7 +150,7 @@ std::array<double, kAchievements> achPerc(const std::array<double, kAchievements
     return p;
 }
 
-AchievementLists achBuildLists(const SaveMap& save) {
+AchievementLists achBuildLists(const save::SaveMap& save) {
     AchievementLists out;
     out.achStat = achComp(save);
     out.achPerc = achPerc(out.achStat);
@@ -160,7 +160,7 @@ AchievementLists achBuildLists(const SaveMap& save) {
             row.n = n;
             if (n == 65) {
                 row.hidden = 1;
-                row.key = isSet(save, achCompKey(65)) ? -1 : 0;
+                row.key = isSet(save, save::achCompKey(65)) ? -1 : 0;
             } else {
                 row.key = out.achStat[static_cast<std::size_t>(n)] / achSteps(n);
             }

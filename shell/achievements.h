@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
+#include "save/save_map.h"
 #include "shell/globals.h"
-#include "shell/save_map.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void achAlert(int n);
 void checkAchOver();
 
 // `achComp`: the progress value of every achievement, from the save map.
-std::array<double, kAchievements> achComp(const SaveMap& save);
+std::array<double, kAchievements> achComp(const save::SaveMap& save);
 // `achPerc`: progress in sixteenths (0 to 16, with fractions) against `achSteps`.
 std::array<double, kAchievements> achPerc(const std::array<double, kAchievements>& achStat);
 
@@ -41,7 +41,7 @@ struct AchievementLists {
 
 // The tab lists from progress values: rows in table order, then sorted largest key first
 // (equal keys keep table order).
-AchievementLists achBuildLists(const SaveMap& save);
+AchievementLists achBuildLists(const save::SaveMap& save);
 // `achSetup`: merges the achievement texts into the current language and builds the lists.
 AchievementLists achSetup();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
 #include "shell/save_load.h"
@@ -18,12 +19,12 @@ int interstitialThreshold(long long launched) {
 }
 
 bool interstitialDue() {
-    const SaveMap& s = saveInfo();
-    if (s.num("adFree") == 1) return false;
-    return globals().adCount >= interstitialThreshold(s.integer("launched"));
+    const save::SaveMap& s = saveInfo();
+    if (s.num(save::kAdFree) == 1) return false;
+    return globals().adCount >= interstitialThreshold(s.integer(save::kLaunched));
 }
 
-bool bannerAllowed() { return globals().banner == 1 && saveInfo().num("adFree") == 0; }
+bool bannerAllowed() { return globals().banner == 1 && saveInfo().num(save::kAdFree) == 0; }
 
 RewardPayout payRewardedVideo(bool granted, int eggsOver2) {
     Globals& g = globals();
@@ -55,7 +56,7 @@ RewardPayout payRewardedVideo(bool granted, int eggsOver2) {
         default: break;
     }
     if (out.eggs != 0) {
-        saveInfo().add("eggs", out.eggs);
+        saveInfo().add(save::kEggs, out.eggs);
         saveSave();
     }
     writeDebugLog("Reward OK!");

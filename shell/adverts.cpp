@@ -2,6 +2,7 @@
 
 #include "platform/ad_network.h"
 #include "platform/service_settings.h"
+#include "save/save_keys.h"
 #include "shell/advert_rules.h"
 #include "shell/always_on.h"
 #include "shell/globals.h"
@@ -59,7 +60,7 @@ void adStartupWorkaround() {
 }
 
 void showAds() {
-    if (saveInfo().num("adFree") == 1) return;
+    if (saveInfo().num(save::kAdFree) == 1) return;
     if (!interstitialDue()) return;
     if (!ads() || !ads()->interstitialReady()) return;   // tried again at the next finish or restart
     const ScreenLinks& links = screenLinks();

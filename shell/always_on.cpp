@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/online_play.h"
@@ -23,7 +24,7 @@ constexpr int kSignInEvent = 1002;
 constexpr int kSoundPriority = 5;
 
 bool levelRunning() { return screenLinks().levelRunning && screenLinks().levelRunning(); }
-bool advertsOn() { return saveInfo().num("adFree") == 0; }
+bool advertsOn() { return saveInfo().num(save::kAdFree) == 0; }
 
 double flag(const rt::AsyncEvent& e, const char* key, double missing = 0) {
     const rt::Value* v = e.get(key);
@@ -46,7 +47,7 @@ AlwaysOn* AlwaysOn::find(rt::World& world) { return world.first<AlwaysOn>(); }
 void AlwaysOn::onCreate() {
     // drawn over every screen
     depth = -100000;
-    totalEggs = static_cast<int>(saveInfo().integer("eggs"));
+    totalEggs = static_cast<int>(saveInfo().integer(save::kEggs));
     if (world().services().display) {
         const rt::Display& d = world().display();
         middlex = d.viewX() + d.viewWidth() / 2;
@@ -57,7 +58,7 @@ void AlwaysOn::onCreate() {
 }
 
 void AlwaysOn::spendEggs(int amount, int delayFrames) {
-    saveInfo().add("eggs", -amount);
+    saveInfo().add(save::kEggs, -amount);
     saveSave();
     countDownSpend(amount, delayFrames);
 }
@@ -126,7 +127,7 @@ void AlwaysOn::onTimer(int index) {
             timer[6] = 190;
             break;
         case 7:
-            if (saveInfo().num("adFree") == 0) primeBanner();
+            if (saveInfo().num(save::kAdFree) == 0) primeBanner();
             break;
         case 8: startSpendCountdown(eggSpent, eggLeave); break;
         default: break;   // timers 0 and 10 only count down
@@ -159,7 +160,7 @@ void AlwaysOn::onStep() {
         if (device && device->inBackground()) {
             myPause = 1;
         } else if (myPause == 1) {
-            if (!onlineSignedIn() && networkConnected() && saveInfo().num("google") == 1) onlineSignIn();
+            if (!onlineSignedIn() && networkConnected() && saveInfo().num(save::kGoogle) == 1) onlineSignIn();
             myPause = 0;
         }
     }
@@ -189,7 +190,7 @@ void AlwaysOn::socialEvent(const rt::AsyncEvent& e) {
             writeDebugLog("sign-in did not complete: " + (result ? result->text() : std::string("no status")));
         } else {
             googleLogin = 1;
-            saveInfo().set("google", 1);
+            saveInfo().set(save::kGoogle, 1);
             saveSave();
             postScore();
             syncAch();

@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/mobile_app_sdk.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/achievements.h"
 #include "shell/adverts.h"
 #include "shell/always_on.h"
@@ -17,7 +18,6 @@
 #include "shell/languages.h"
 #include "shell/online_play.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/screen_factory.h"
 #include "shell/services.h"
@@ -32,7 +32,7 @@ namespace {
 void reportMissingTexts() {
     const LanguageRecord* current = xlt_lang_find(globals().language);
     if (current && !current->map.empty()) return;
-    const LanguageInfo* info = languageByCode(saveInfo().text("language"));
+    const LanguageInfo* info = languageByCode(saveInfo().text(save::kLanguage));
     const std::string message = std::string("no interface texts: the language file ") +
                                 (info ? info->file : "of the saved language") + " is missing or empty";
     writeDebugLog(message);
@@ -81,12 +81,12 @@ void FirstLoad::onCreate() {
     // 12. the settings act through the group gains alone; the master gain stays 1
     rt::Audio& audio = w.audio();
     audio.setMasterGain(1);
-    audio.setGroupGain(1, saveInfo().num("music") != 0 ? 1 : 0);
-    audio.setGroupGain(2, saveInfo().num("sound") != 0 ? 1 : 0);
+    audio.setGroupGain(1, saveInfo().num(save::kMusic) != 0 ? 1 : 0);
+    audio.setGroupGain(2, saveInfo().num(save::kSound) != 0 ? 1 : 0);
     // 13.
     w.create<AlwaysOn>();
     // 14.
-    if (launched == 1 || saveInfo().num("google") == 1) onlineSignIn();
+    if (launched == 1 || saveInfo().num(save::kGoogle) == 1) onlineSignIn();
     // 15.
     sendAnalytics("GAME LAUNCH", "LAUNCH # " + std::to_string(launched));
     // 16.
@@ -97,7 +97,7 @@ void FirstLoad::onCreate() {
     // 18.
     screenFactory().createMenu(w);
     // 19. the pop-up lives in the controller and its eggs fly to the menu's counter
-    if (saveInfo().num(achCompKey(51)) == 0 && launched >= 50) grantAchievement(51);
+    if (saveInfo().num(save::achCompKey(51)) == 0 && launched >= 50) grantAchievement(51);
     // 20.
     w.destroy(this);
 }

@@ -2,11 +2,13 @@
 #include <array>
 #include <string>
 
+#include "save/save_keys.h"
+
 namespace game {
 
-constexpr int kEpisodes = 12;
-constexpr int kLevelsPerEpisode = 15;
-constexpr int kAchievements = 66;
+using save::kAchievements;
+using save::kEpisodes;
+using save::kLevelsPerEpisode;
 constexpr int kLanguages = 12;
 
 // The run's global configuration and counters, with their start values. None of them

@@ -1,5 +1,6 @@
 #include "shell/languages.h"
 
+#include "save/save_keys.h"
 #include "shell/save_info.h"
 #include "shell/shell_hooks.h"
 #include "shell/xlt.h"
@@ -48,7 +49,7 @@ void language(const std::string& code) {
 }
 
 void languageAch() {
-    const LanguageInfo* info = languageByCode(saveInfo().text("language"));
+    const LanguageInfo* info = languageByCode(saveInfo().text(save::kLanguage));
     if (!info) return;
     xlt_lang_load_sentences(xlt_state().XLT_LANGUAGE, info->achFile);
 }
@@ -59,7 +60,7 @@ std::optional<std::string> languageSelect(int index) {
 }
 
 std::optional<int> getLangNum() {
-    const LanguageInfo* info = languageByCode(saveInfo().text("language"));
+    const LanguageInfo* info = languageByCode(saveInfo().text(save::kLanguage));
     if (!info) return std::nullopt;
     return info->index;
 }

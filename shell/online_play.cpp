@@ -3,10 +3,10 @@
 #include "platform/device.h"
 #include "platform/online_service.h"
 #include "platform/service_settings.h"
+#include "save/save_keys.h"
 #include "shell/achievement_tables.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
 
@@ -30,17 +30,17 @@ void postScore() {
     if (!settings) return;
     const platform::LeaderboardIds& boards =
         globals().release == 2 ? settings->leaderboardsIos : settings->leaderboardsAndroid;
-    const SaveMap& s = saveInfo();
-    if (!boards.stars.empty()) services().online->postScore(boards.stars, s.num("stars"));
-    if (!boards.eggs.empty()) services().online->postScore(boards.eggs, s.num("stBaskets"));
+    const save::SaveMap& s = saveInfo();
+    if (!boards.stars.empty()) services().online->postScore(boards.stars, s.num(save::kStars));
+    if (!boards.eggs.empty()) services().online->postScore(boards.eggs, s.num(save::kStBaskets));
     if (boards.stars.empty() || boards.eggs.empty()) writeDebugLog("a leaderboard has no id in the settings");
 }
 
 void syncAch() {
     if (!services().online) return;
-    const SaveMap& s = saveInfo();
+    const save::SaveMap& s = saveInfo();
     for (int n = 0; n < globals().achTotal && n < kAchievements; ++n) {
-        if (s.num(achCompKey(n)) == 0) continue;
+        if (s.num(save::achCompKey(n)) == 0) continue;
         const std::string id = globals().release == 2 ? achGameCenterNum(n) : achGoogleNum(n);
         if (!id.empty()) services().online->postAchievement(id, 100);
     }

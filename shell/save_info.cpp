@@ -3,11 +3,11 @@
 namespace game {
 
 namespace {
-SaveMap g_saveInfo;
+save::SaveMap g_saveInfo;
 }
 
-SaveMap& saveInfo() { return g_saveInfo; }
+save::SaveMap& saveInfo() { return g_saveInfo; }
 
-void resetSaveInfo() { g_saveInfo = SaveMap{}; }
+void resetSaveInfo() { g_saveInfo = save::SaveMap{}; }
 
 }  // namespace game

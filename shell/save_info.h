@@ -1,10 +1,10 @@
 #pragma once
-#include "shell/save_map.h"
+#include "save/save_map.h"
 
 namespace game {
 
 // `saveInfo`: the game's one save map, alive for the whole run.
-SaveMap& saveInfo();
+save::SaveMap& saveInfo();
 // Empties it (tests).
 void resetSaveInfo();
 

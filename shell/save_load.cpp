@@ -4,11 +4,12 @@
 #include <chrono>
 
 #include "platform/kv_store.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/date_time.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/shell_hooks.h"
 
 namespace game {
@@ -28,22 +29,22 @@ std::string deviceStartupLanguage() {
 }
 
 // A hand-edited or foreign file may hold anything; the game relies on these two ranges.
-void repairRangedValues(SaveMap& s) {
+void repairRangedValues(save::SaveMap& s) {
     const auto& map = s.map();
-    auto lang = map.find("language");
+    auto lang = map.find(save::kLanguage);
     if (lang == map.end() || !lang->second.isText() || !languageByCode(lang->second.textRef())) {
         const std::string code = deviceStartupLanguage();
         writeDebugLog("save map: language \"" + (lang == map.end() ? std::string() : lang->second.text()) +
                       "\" is none of the twelve; using \"" + code + "\"");
-        s.set("language", code);
+        s.set(save::kLanguage, code);
     }
-    auto skin = map.find("snakeSkin");
+    auto skin = map.find(save::kSnakeSkin);
     if (skin != map.end()) {
         const bool valid = skin->second.isNumber() && skin->second.number() >= 0 && skin->second.number() <= 5 &&
                            skin->second.number() == static_cast<double>(skin->second.integer());
         if (!valid) {
             writeDebugLog("save map: snakeSkin " + skin->second.text() + " is outside 0 to 5; using 0");
-            s.set("snakeSkin", 0);
+            s.set(save::kSnakeSkin, 0);
         }
     }
 }
@@ -72,7 +73,7 @@ bool saveSave() {
 
 SaveLoadReport saveLoad() {
     SaveLoadReport report;
-    SaveMap& s = saveInfo();
+    save::SaveMap& s = saveInfo();
     const double now = dateTimeFromUnix(unixNow());
     platform::LoadResult loaded = platform::KeyValueStore::load(saveFilePath());
     report.message = loaded.message;
@@ -81,12 +82,12 @@ SaveLoadReport saveLoad() {
     if (loaded.status == platform::LoadStatus::Loaded || loaded.status == platform::LoadStatus::FromBackup) {
         report.path = loaded.status == platform::LoadStatus::Loaded ? SaveLoadPath::Loaded : SaveLoadPath::FromBackup;
         s.map() = std::move(loaded.map);
-        report.launched = s.integer("launched") + 1;
-        s.set("launched", report.launched);
+        report.launched = s.integer(save::kLaunched) + 1;
+        s.set(save::kLaunched, report.launched);
         // a key the file lacks stays absent; it reads as 0 all the same
-        if (s.has("todaysDaily") && dayHasPassed(s.num("dailyTime"), now)) s.set("todaysDaily", 0);
+        if (s.has(save::kTodaysDaily) && dayHasPassed(s.num(save::kDailyTime), now)) s.set(save::kTodaysDaily, 0);
         repairRangedValues(s);
-        language(s.text("language"));
+        language(s.text(save::kLanguage));
         report.saved = saveSave();
         return report;
     }
@@ -95,7 +96,7 @@ SaveLoadReport saveLoad() {
                                                                  : SaveLoadPath::DamagedFirstLaunch;
     report.launched = 1;
     const std::string code = deviceStartupLanguage();
-    s.map() = firstLaunchMap(code, now);
+    s.map() = save::firstLaunchMap(code, now);
     language(code);
     sendAnalytics("GAME LAUNCH", "STARTUP LANG = '" + code + "'");
     report.saved = saveSave();

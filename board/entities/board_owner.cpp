@@ -3,12 +3,13 @@
 #include "board/board_style.h"
 #include "board/snake_skin.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/save_info.h"
 
 namespace board::entities {
 
 void BoardOwner::spriteSetupSnake() {
-    const int s = snakeSkinFor(game::saveInfo().num("snakeSkin"), look.skin);
+    const int s = snakeSkinFor(game::saveInfo().num(save::kSnakeSkin), look.skin);
     if (s == look.skin) return;
     const SkinSprites names = skinSprites(s);
     const rt::Graphics& g = world().graphics();

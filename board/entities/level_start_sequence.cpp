@@ -9,6 +9,7 @@
 #include "board/level_library.h"
 #include "board/level_loader.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
 #include "shell/save_load.h"
@@ -105,9 +106,9 @@ bool rebuildLevel(Main& main) { return runLevelStartSequence(main, true, true); 
 
 bool restartLevel(Main& main) {
     main.world().destroyGroup(rt::kGroupLevelPiece);
-    game::SaveMap& save = game::saveInfo();
-    save.add("stMoves", main.board().moves);
-    save.add("stRetry", 1);
+    save::SaveMap& save = game::saveInfo();
+    save.add(save::kStMoves, main.board().moves);
+    save.add(save::kStRetry, 1);
     game::saveSave();
     if (!runLevelStartSequence(main, false, true)) return false;
     if (LevelScreen* s = main.screen()) s->timer[10] = 4;

@@ -15,6 +15,7 @@
 #include "board/swipe_input.h"
 #include "platform/device.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/achievements.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
@@ -50,14 +51,14 @@ LevelScreen* Main::screen() const { return world().first<LevelScreen>(); }
 void Main::onCreate() {
     depth = 100;   // over the floor and the devices, under the effects and the level screen
     switchToGameplayMusic(world().audio());
-    const game::SaveMap& save = game::saveInfo();
+    const save::SaveMap& save = game::saveInfo();
     Board& b = board_;
     look.bodyImgNum = 0;
     skipMenu = 0;
     pauseLock = 0;
     startTime = now();
-    b.biggestSize = static_cast<int>(save.num("stSize"));
-    oldBends = static_cast<int>(save.num("stBends"));
+    b.biggestSize = static_cast<int>(save.num(save::kStSize));
+    oldBends = static_cast<int>(save.num(save::kStBends));
     showOver = 0;
     pause = 0;
     b.tailFix = 0;
@@ -93,12 +94,12 @@ void Main::onCreate() {
 
 void Main::reset() {
     Board& b = board_;
-    const game::SaveMap& save = game::saveInfo();
+    const save::SaveMap& save = game::saveInfo();
     startTime = now();
     b.Exit = 0;
     look.rotate = 0;
-    oldBends = static_cast<int>(save.num("stBends"));
-    b.biggestSize = static_cast<int>(save.num("stSize"));
+    oldBends = static_cast<int>(save.num(save::kStBends));
+    b.biggestSize = static_cast<int>(save.num(save::kStSize));
     spriteSetupSnake();
     const rt::Display& d = world().display();
     middlex = d.viewX() + d.viewWidth() / 2;
@@ -185,7 +186,7 @@ void Main::finishLevel() {
         f = scoreFinish(game::saveInfo(), G, L, b.moves, b.movesGoal, b.eggsTotal, playSeconds);
         game::saveSave();
     } else {
-        game::SaveMap scratch = game::saveInfo();
+        save::SaveMap scratch = game::saveInfo();
         f = scoreFinish(scratch, G, L, b.moves, b.movesGoal, b.eggsTotal, playSeconds);
     }
     stars = f.stars;
@@ -223,7 +224,7 @@ void Main::finishLevel() {
 
 void Main::finishBonus() {
     Board& b = board_;
-    game::saveInfo().add("stMoves", b.moves);
+    game::saveInfo().add(save::kStMoves, b.moves);
     game::saveSave();
     b.finished = 0;
     rt::World& w = world();
@@ -270,7 +271,7 @@ void Main::onDraw() {
 void Main::bendRecord() {
     if (bends <= oldBends) return;
     oldBends = bends;
-    game::saveInfo().set("stBends", rt::Value(bends));
+    game::saveInfo().set(save::kStBends, rt::Value(bends));
     if (bends >= 5) game::grantAchievement(42);
     if (bends >= 12) game::grantAchievement(43);
     if (bends >= 20) game::grantAchievement(44);

@@ -292,7 +292,7 @@ TEST(Loader, CentresTheBoardInPlay) {
 TEST(Loader, DeliveredEggsAreLeftOut) {
     Fixture f = fixtureA();
     f.egg(1, 5).egg(5, 5).egg(5, 7);
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("collectGroup2Level4", rt::Value(2));
     save.set("collectGroup2Level4Egg0", rt::Value(2));
     save.set("collectGroup2Level4Egg1", rt::Value(0));
@@ -311,7 +311,7 @@ TEST(Loader, DeliveredEggsAreLeftOut) {
 TEST(Loader, AllEggsDeliveredLeavesNoneAndKeepsTheList) {
     Fixture f = fixtureA();
     f.egg(1, 5).egg(5, 5);
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("collectGroup0Level0", rt::Value(2));
     save.set("collectGroup0Level0Egg0", rt::Value(1));
     save.set("collectGroup0Level0Egg1", rt::Value(0));
@@ -327,7 +327,7 @@ TEST(Loader, AllEggsDeliveredLeavesNoneAndKeepsTheList) {
 TEST(Loader, EditorAndBonusKeepNoEggLists) {
     Fixture f = fixtureA();
     f.egg(5, 5);
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("collectGroup0Level0", rt::Value(1));
     save.set("collectGroup0Level0Egg0", rt::Value(0));
     LoadContext editor;

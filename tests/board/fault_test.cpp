@@ -3,13 +3,13 @@
 #include "board/scoring.h"
 #include "board/snake_skin.h"
 #include "board/swipe_input.h"
-#include "board/save_values.h"
 #include "fixture_board.h"
+#include "save/save_keys.h"
 
 namespace board::test {
 namespace {
 
-long long saved(const game::SaveMap& s, const std::string& key) { return static_cast<long long>(saveNumber(s, key)); }
+long long saved(const save::SaveMap& s, const std::string& key) { return static_cast<long long>(s.num(key)); }
 
 // Every segment's cell holds a piece of the snake, and the board holds no other.
 void expectWholeSnake(const Board& b) {
@@ -113,7 +113,7 @@ TEST(Fault, FinishRecordsOnlyTheListedEggs) {
     swipe(b, dirRight);
     EXPECT_EQ(b.collectiblesGot, 4);
     EXPECT_EQ(b.eggsTotal, (std::vector<int>{0, 1, 2}));
-    game::SaveMap save;
+    save::SaveMap save;
     const FinishScore s = scoreFinish(save, 1, 2, 1, 5, b.eggsTotal, 3.0);
     EXPECT_EQ(s.eggsRecorded, 3);
     EXPECT_EQ(s.eggBonus, 90);

@@ -2,13 +2,13 @@
 #include "board/scoring.h"
 
 #include "board/board_statistics.h"
-#include "board/save_values.h"
 #include "fixture_board.h"
+#include "save/save_keys.h"
 
 namespace board::test {
 namespace {
 
-long long saved(const game::SaveMap& s, const std::string& key) { return static_cast<long long>(saveNumber(s, key)); }
+long long saved(const save::SaveMap& s, const std::string& key) { return static_cast<long long>(s.num(key)); }
 
 TEST(Scoring, StarsByMoves) {
     struct Case {
@@ -24,7 +24,7 @@ TEST(Scoring, StarsByMoves) {
 }
 
 TEST(Scoring, StarsPayOnlyWhenTheyRise) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("starsGroup1Level3", rt::Value(-1));
     FinishScore s = scoreFinish(save, 1, 3, 12, 10, {}, 20.0);
     EXPECT_EQ(s.stars, 2);
@@ -49,7 +49,7 @@ TEST(Scoring, StarsPayOnlyWhenTheyRise) {
 }
 
 TEST(Scoring, ASkippedLevelCountsWhenFinished) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("starsGroup0Level5", rt::Value(0));
     const FinishScore s = scoreFinish(save, 0, 5, 40, 10, {}, 1.0);
     EXPECT_EQ(s.stars, 1);
@@ -58,28 +58,28 @@ TEST(Scoring, ASkippedLevelCountsWhenFinished) {
 }
 
 TEST(Scoring, BestTimeAndMoves) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("timeGroup0Level0", rt::Value(-1));
     save.set("movesGroup0Level0", rt::Value(0));
     scoreFinish(save, 0, 0, 12, 10, {}, 30.5);
-    EXPECT_DOUBLE_EQ(saveNumber(save, "timeGroup0Level0"), 30.5);
+    EXPECT_DOUBLE_EQ(save.num("timeGroup0Level0"), 30.5);
     EXPECT_EQ(saved(save, "movesGroup0Level0"), 12);
     scoreFinish(save, 0, 0, 15, 10, {}, 40.0);
-    EXPECT_DOUBLE_EQ(saveNumber(save, "timeGroup0Level0"), 30.5);
+    EXPECT_DOUBLE_EQ(save.num("timeGroup0Level0"), 30.5);
     EXPECT_EQ(saved(save, "movesGroup0Level0"), 12);
     scoreFinish(save, 0, 0, 9, 10, {}, 12.25);
-    EXPECT_DOUBLE_EQ(saveNumber(save, "timeGroup0Level0"), 12.25);
+    EXPECT_DOUBLE_EQ(save.num("timeGroup0Level0"), 12.25);
     EXPECT_EQ(saved(save, "movesGroup0Level0"), 9);
 }
 
 TEST(Scoring, AMissingBestTimeIsNoBestTime) {
-    game::SaveMap save;
+    save::SaveMap save;
     scoreFinish(save, 4, 4, 3, 5, {}, 7.0);
-    EXPECT_DOUBLE_EQ(saveNumber(save, "timeGroup4Level4"), 7.0);
+    EXPECT_DOUBLE_EQ(save.num("timeGroup4Level4"), 7.0);
 }
 
 TEST(Scoring, EggsOfLaterFinishesCountOnFromTheDeliveredOnes) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("collectGroup2Level7", rt::Value(1));
     save.set("collectGroup2Level7Egg0", rt::Value(1));
     save.set("starsGroup2Level7", rt::Value(3));
@@ -94,7 +94,7 @@ TEST(Scoring, EggsOfLaterFinishesCountOnFromTheDeliveredOnes) {
 }
 
 TEST(Statistics, AchievementsAreMetOnce) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("achComp45", rt::Value(1));
     BoardEvents events;
     Board b;
@@ -110,7 +110,7 @@ TEST(Statistics, AchievementsAreMetOnce) {
 }
 
 TEST(Statistics, TheFiftiethSwitchPressMeetsItsAchievement) {
-    game::SaveMap save;
+    save::SaveMap save;
     save.set("stSwitches", rt::Value(48));
     Board b;
     statAdd(b, "stSwitches");
@@ -129,15 +129,15 @@ Fixture fixtureE() {
 }
 
 // Plays the swipes to the finish and scores it; the eggs added to the balance.
-int playAndScore(game::SaveMap& save, const Fixture& f, const std::string& moves) {
+int playAndScore(save::SaveMap& save, const Fixture& f, const std::string& moves) {
     LoadContext ctx;
     ctx.save = &save;
     Board b = f.load(ctx);
     swipes(b, moves);
     EXPECT_EQ(b.finished, 1) << moves;
-    const double before = saveNumber(save, "eggs");
+    const double before = save.num("eggs");
     scoreFinish(save, 0, 0, b.moves, b.movesGoal, b.eggsTotal, 10.0);
-    return static_cast<int>(saveNumber(save, "eggs") - before);
+    return static_cast<int>(save.num("eggs") - before);
 }
 
 TEST(Scoring, PlayedFinishesPayByStarsAndEggs) {
@@ -147,13 +147,13 @@ TEST(Scoring, PlayedFinishesPayByStarsAndEggs) {
         int stars;
     };
     for (const Case& c : {Case{"UR", 60, 3}, Case{"RUR", 40, 2}, Case{"DRUR", 50, 1}}) {
-        game::SaveMap save;
+        save::SaveMap save;
         save.set("starsGroup0Level0", rt::Value(-1));
         EXPECT_EQ(playAndScore(save, fixtureE(), c.moves), c.paid) << c.moves;
         EXPECT_EQ(saved(save, "starsGroup0Level0"), c.stars) << c.moves;
         EXPECT_EQ(saved(save, "stLevels"), 1);
     }
-    game::SaveMap save;
+    save::SaveMap save;
     playAndScore(save, fixtureE(), "DRUR");
     EXPECT_EQ(saved(save, "collectGroup0Level0"), 1);
     EXPECT_EQ(saved(save, "collectGroup0Level0Egg0"), 0);
@@ -161,7 +161,7 @@ TEST(Scoring, PlayedFinishesPayByStarsAndEggs) {
 }
 
 TEST(Scoring, ReplaysPayTheDifference) {
-    game::SaveMap save;
+    save::SaveMap save;
     EXPECT_EQ(playAndScore(save, fixtureE(), "RUR"), 40);
     EXPECT_EQ(playAndScore(save, fixtureE(), "UR"), 20);
     EXPECT_EQ(saved(save, "st3Star"), 1);
@@ -171,7 +171,7 @@ TEST(Scoring, ReplaysPayTheDifference) {
 TEST(Scoring, DeliveredEggsStayDeliveredOnReplay) {
     Fixture f = fixtureE();
     f.egg(1, 5).egg(5, 7);
-    game::SaveMap save;
+    save::SaveMap save;
     EXPECT_EQ(playAndScore(save, f, "DRUR"), 20 + 60);
     EXPECT_EQ(saved(save, "collectGroup0Level0Egg0"), 1);
     EXPECT_EQ(saved(save, "collectGroup0Level0Egg1"), 2);
@@ -189,7 +189,7 @@ TEST(Scoring, DeliveredEggsStayDeliveredOnReplay) {
 TEST(Scoring, EggsTakenInAnAttemptThatDiesAreNotRecorded) {
     Fixture f = fixtureE();
     f.cell(5, 7, cellBlade);
-    game::SaveMap save;
+    save::SaveMap save;
     LoadContext ctx;
     ctx.save = &save;
     Board b = f.load(ctx);

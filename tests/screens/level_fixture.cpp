@@ -5,11 +5,12 @@
 #include "board/board.h"
 #include "board/entities/level_screen.h"
 #include "board/entities/level_start_sequence.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "screens/level_return.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/services.h"
 
@@ -36,7 +37,7 @@ void LevelFixture::freshRun() {
     world().destroyAll();
     frames(1);
     game::resetGlobals();
-    game::saveInfo().map() = game::firstLaunchMap("en", 0);
+    game::saveInfo().map() = save::firstLaunchMap("en", 0);
     game::language("en");
     screens::pendingLevelOverVideo() = {};
     ads = FakeAds{};

@@ -2,9 +2,9 @@
 // rate, the review offer and the back key during a level.
 #include <gtest/gtest.h>
 
+#include "save/save_map.h"
 #include "screens/level_screen_rules.h"
 #include "shell/globals.h"
-#include "shell/save_map.h"
 
 namespace screens_test {
 namespace {
@@ -59,7 +59,7 @@ TEST(LevelRules, TheReviewIsOfferedToAPlayerWhoPlaysAndNeverAnswered) {
         {"2 levels in this run", 0, 0, 40, 0, 2, false},
     };
     for (const Case& c : cases) {
-        game::SaveMap save;
+        save::SaveMap save;
         save.set("bonus4", rt::Value(c.bonus4));
         save.set("reviewAsk", rt::Value(c.reviewAsk));
         save.set("stLevels", rt::Value(c.stLevels));

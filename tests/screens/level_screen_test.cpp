@@ -4,11 +4,11 @@
 #include "board/entities/blood.h"
 #include "board/entities/level_start_sequence.h"
 #include "level_fixture.h"
+#include "save/save_keys.h"
 #include "screens/menu.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/screen_links.h"
 
 namespace screens_test {
@@ -37,7 +37,7 @@ TEST_F(Level, TheTitleAndTheSkipButtonFollowTheLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshRun();
-        game::saveInfo().set(game::starsKey(c.group, c.level), rt::Value(c.savedStars));
+        game::saveInfo().set(save::starsKey(c.group, c.level), rt::Value(c.savedStars));
         game::globals().bonus = c.bonus ? 1 : 0;
         startLevel(c.group, c.level);
         EXPECT_EQ(screen().leveltxt, c.title);
@@ -306,7 +306,7 @@ void reviewDue() {
 
 TEST_F(Level, TheReviewPromptPaysOnceAndThenCarriesOnTheAction) {
     for (int i = 1; i <= 5; ++i)
-        if (i != 4) game::saveInfo().set(game::bonusKey(i), rt::Value(1));
+        if (i != 4) game::saveInfo().set(save::bonusKey(i), rt::Value(1));
     reviewDue();
     startLevel(0, 0);
     handOver(0);

@@ -2,9 +2,10 @@
 #include <functional>
 
 #include "menu_fixture.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 
 namespace screens_test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(BackKey, TableOfPrecedence) {
         world().destroyAll();
         world().audio().stopAll();
         frames(1);
-        game::saveInfo().map() = game::firstLaunchMap("en", 0);
+        game::saveInfo().map() = save::firstLaunchMap("en", 0);
         Menu& m = openMenu();
         c.setup(*this, m);
         takeEvents();

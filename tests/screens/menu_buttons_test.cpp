@@ -2,11 +2,12 @@
 #include <functional>
 
 #include "menu_fixture.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 
 namespace screens_test {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(Buttons, EachActionSendsItsEvent) {
         world().destroyAll();
         frames(1);
         game::resetGlobals();
-        game::saveInfo().map() = game::firstLaunchMap("en", 0);
+        game::saveInfo().map() = save::firstLaunchMap("en", 0);
         game::language("en");
         device.online = false;
         online.signed_ = false;

@@ -5,13 +5,14 @@
 #include <stdexcept>
 
 #include "platform/kv_store.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "shell/adverts.h"
 #include "shell/game_fonts.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -84,7 +85,7 @@ void MenuFixture::SetUp() {
     cfg.files = langFiles.get();
     game::xlt_configure(cfg);
     game::xlt_init();
-    game::saveInfo().map() = game::firstLaunchMap("en", 0);
+    game::saveInfo().map() = save::firstLaunchMap("en", 0);
     game::language("en");
 
     library = std::make_unique<board::LevelLibrary>(kLevels);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "menu_fixture.h"
-#include "screens/level_return.h"
+#include "save/save_keys.h"
 #include "screens/level_progress.h"
+#include "screens/level_return.h"
 #include "screens/prices.h"
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/xlt.h"
 
 namespace screens_test {
@@ -60,6 +60,21 @@ TEST_F(Screens, AFreshSave) {
     for (int l = 0; l < 15; ++l) EXPECT_EQ(screens::levelOpen(0, l), l == 0) << l;
 }
 
+TEST_F(Screens, ASaveWithKeysRemovedKeepsLockedLevelsLocked) {
+    // an old or hand-edited save: one level finished, the rest of the progress keys gone
+    game::saveInfo().map() = {{"launched", 4}, {"language", "en"}, {"eggs", 10}, {"starsGroup0Level0", 2}};
+    Menu& m = openMenu();
+    tap(640, 360);
+    ASSERT_EQ(m.episodeMenu, 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(screens::episodeUnlocked(i), i < 3) << i;
+    EXPECT_EQ(m.groupStars[0], 2);
+    EXPECT_EQ(m.groupStars[1], 0);
+    for (int l = 0; l < 15; ++l) {
+        EXPECT_EQ(screens::levelOpen(0, l), l <= 1) << l;
+        EXPECT_EQ(screens::levelOpen(1, l), l == 0) << l;
+    }
+}
+
 TEST_F(Screens, FinishingOrSkippingALevelOpensTheNext) {
     struct Case {
         const char* name;
@@ -70,7 +85,7 @@ TEST_F(Screens, FinishingOrSkippingALevelOpensTheNext) {
     const Case cases[] = {{"never finished", -1, false, 0}, {"skipped", 0, true, 0}, {"two stars", 2, true, 2},
                           {"a stored value above three", 7, true, 3}};
     for (const Case& c : cases) {
-        game::saveInfo().set(game::starsKey(2, 4), rt::Value(c.stars));
+        game::saveInfo().set(save::starsKey(2, 4), rt::Value(c.stars));
         EXPECT_EQ(screens::levelOpen(2, 5), c.nextOpen) << c.name;
         EXPECT_EQ(screens::episodeStars(2), c.counted) << c.name;
     }
@@ -90,15 +105,15 @@ TEST_F(Screens, EggMarksFollowTheLevelDefinitions) {
     EXPECT_EQ(m.levelEgg[2], 1);   // locked, drawn faintly
     EXPECT_EQ(m.levelEgg[3], 0);   // missing
     // all delivered: the episode's mark goes
-    game::saveInfo().set(game::collectKey(0, 0), rt::Value(2));
-    game::saveInfo().set(game::collectKey(0, 2), rt::Value(1));
+    game::saveInfo().set(save::collectKey(0, 0), rt::Value(2));
+    game::saveInfo().set(save::collectKey(0, 2), rt::Value(1));
     tap(70, 70);
     EXPECT_EQ(m.groupEgg[0], 0);
     EXPECT_TRUE(logged("group0level3"));
 }
 
 TEST_F(Screens, AMissingLevelCannotBeStarted) {
-    game::saveInfo().set(game::episodeKey(11), rt::Value(1));
+    game::saveInfo().set(save::episodeKey(11), rt::Value(1));
     game::globals().group = 11;
     Menu& m = openMenu();
     tap(640, 360);
@@ -164,18 +179,18 @@ TEST_F(Screens, TheBackKeyStartsTheTitleCountAgain) {
 
 TEST_F(Screens, TheQuitPopupsReviewReward) {
     world().create<game::AlwaysOn>();
-    for (int i : {1, 2, 3, 5}) game::saveInfo().set(game::bonusKey(i), rt::Value(1));
+    for (int i : {1, 2, 3, 5}) game::saveInfo().set(save::bonusKey(i), rt::Value(1));
     Menu& m = openMenu();
     game::AlwaysOn& on = *game::AlwaysOn::find(world());
     const int shown = on.totalEggs;
     back();
     tap(640, 550);
     EXPECT_EQ(links.opened, (std::vector<std::string>{"https://store.example/android"}));
-    EXPECT_EQ(game::saveInfo().num(game::bonusKey(4)), 1);
+    EXPECT_EQ(game::saveInfo().num(save::bonusKey(4)), 1);
     frames(1);
     EXPECT_EQ(game::saveInfo().num("eggs"), 200);
     EXPECT_EQ(savedFile()["eggs"].number(), 200);
-    EXPECT_EQ(savedFile()[game::bonusKey(4)].number(), 1);
+    EXPECT_EQ(savedFile()[save::bonusKey(4)].number(), 1);
     // its buttons and the back key are inert while the eggs fly
     tap(442, 420);
     back();
@@ -188,7 +203,7 @@ TEST_F(Screens, TheQuitPopupsReviewReward) {
     EXPECT_EQ(m.menuReward, 0);
     EXPECT_LT(frame, 80);
     EXPECT_EQ(on.totalEggs, shown + 200);
-    EXPECT_EQ(game::saveInfo().num(game::achCompKey(60)), 1);
+    EXPECT_EQ(game::saveInfo().num(save::achCompKey(60)), 1);
     // the row is gone for good
     tap(640, 550);
     EXPECT_EQ(links.opened.size(), 1u);

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "menu_fixture.h"
+#include "save/save_keys.h"
 #include "screens/stat_display.h"
 #include "shell/achievement_tables.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/xlt.h"
 
 namespace screens_test {
@@ -18,7 +18,7 @@ constexpr double kStatsX = 1117, kAchX = 163, kMenuY = 360;   // the main menu's
 
 class Records : public MenuFixture {
 protected:
-    game::SaveMap& save() { return game::saveInfo(); }
+    save::SaveMap& save() { return game::saveInfo(); }
 };
 
 TEST_F(Records, StatisticsRowsShowTheirSaveKeys) {
@@ -58,7 +58,7 @@ TEST_F(Records, AchievementRowsCountTheirProgressAndPutTheDoneOnesLast) {
     save().set("st3Star", rt::Value(12));      // 13 done (10), 14 at 12/30
     save().set("stBaskets", rt::Value(20));    // 27, 28 done; 29 at 20/80
     save().set("stSize", rt::Value(25));       // 55, 56 done; 57 at 25/30
-    save().set(game::skinKey(3), rt::Value(1));
+    save().set(save::skinKey(3), rt::Value(1));
     Menu& m = openMenu();
     tap(kAchX, kMenuY);
     ASSERT_EQ(m.achMenu, 1);

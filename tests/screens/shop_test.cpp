@@ -4,13 +4,14 @@
 
 #include "menu_fixture.h"
 #include "platform/dialogs.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "screens/bonus_links.h"
 #include "screens/prices.h"
 #include "shell/achievement_tables.h"
 #include "shell/always_on.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
 #include "shell/shell_hooks.h"
@@ -46,7 +47,7 @@ protected:
         game::shellHooks().achievementPopup = [this](int n, int) { granted.push_back(n); };
     }
 
-    game::SaveMap& save() { return game::saveInfo(); }
+    save::SaveMap& save() { return game::saveInfo(); }
     game::AlwaysOn& alwaysOn() { return *game::AlwaysOn::find(world()); }
 
     // the main menu, then the shop on its skins tab
@@ -101,11 +102,11 @@ TEST_F(Shop, SkinPurchases) {
         SCOPED_TRACE(c.name);
         world().destroyAll();
         frames(1);
-        save().map() = game::firstLaunchMap("en", 0);
+        save().map() = save::firstLaunchMap("en", 0);
         granted.clear();
         world().create<game::AlwaysOn>();
-        for (int s : c.owned) save().set(game::skinKey(s), rt::Value(1));
-        if (c.had58) save().set(game::achCompKey(58), rt::Value(1));
+        for (int s : c.owned) save().set(save::skinKey(s), rt::Value(1));
+        if (c.had58) save().set(save::achCompKey(58), rt::Value(1));
         Menu& m = openShop(c.eggs);
         tapCard(m, c.skin);
         ASSERT_EQ(m.buySkinMenu, 1);
@@ -117,11 +118,11 @@ TEST_F(Shop, SkinPurchases) {
         for (int n : c.achievements) rewards += game::achReward(n);
         const double left = c.eggs - *screens::skinCost(c.skin) + rewards;
         EXPECT_EQ(save().num("eggs"), left);
-        EXPECT_EQ(save().num(game::skinKey(c.skin)), 1);
+        EXPECT_EQ(save().num(save::skinKey(c.skin)), 1);
         EXPECT_EQ(save().num("snakeSkin"), 0) << "a bought skin is not equipped";
         // on the file at once
         EXPECT_EQ(savedFile()["eggs"].number(), left);
-        EXPECT_EQ(savedFile()[game::skinKey(c.skin)].number(), 1);
+        EXPECT_EQ(savedFile()[save::skinKey(c.skin)].number(), 1);
         EXPECT_TRUE(sent("BOUGHT SKIN " + std::to_string(c.skin)));
         // the shown count runs down by the price after the menu's delay
         frames(16);
@@ -172,12 +173,12 @@ TEST_F(Shop, TheCancelButtonBuysNothing) {
     tap(kBuyLeftX, kBuyY);
     EXPECT_EQ(m.buySkinMenu, 0);
     EXPECT_EQ(save().num("eggs"), 9000);
-    EXPECT_EQ(save().num(game::skinKey(3)), 0);
+    EXPECT_EQ(save().num(save::skinKey(3)), 0);
     EXPECT_TRUE(sent("BUY SKIN CLOSE"));
 }
 
 TEST_F(Shop, AnOwnedCardEquipsAtOnceAndTheEquippedOneTakesNoPress) {
-    save().set(game::skinKey(4), rt::Value(1));
+    save().set(save::skinKey(4), rt::Value(1));
     Menu& m = openShop(0);
     tapCard(m, 4);
     EXPECT_EQ(m.buySkinMenu, 0);
@@ -235,7 +236,7 @@ TEST_F(Shop, ABonusRowPaysOnceEvenWhenTheGameEndsDuringItsFlight) {
     frames(1);
     // timer 9, a frame after the release: the reward and the row's flag are on the file together
     EXPECT_EQ(savedFile()["eggs"].number(), 200);
-    EXPECT_EQ(savedFile()[game::bonusKey(1)].number(), 1);
+    EXPECT_EQ(savedFile()[save::bonusKey(1)].number(), 1);
     EXPECT_EQ(m.eggFlight.count(), 200);
 
     // the game ends here; the next run loads that file
@@ -268,13 +269,13 @@ TEST_F(Shop, ABonusFlightLandsTwoHundredAndFreesTheShop) {
     EXPECT_EQ(m.menuReward, 0);
     EXPECT_LT(frames, 80);
     EXPECT_EQ(alwaysOn().totalEggs, 200);
-    EXPECT_EQ(save().num(game::bonusKey(2)), 1);
+    EXPECT_EQ(save().num(save::bonusKey(2)), 1);
     tap(70, 70);
     EXPECT_EQ(m.shopMenu, 0);
 }
 
 TEST_F(Shop, TheFifthBonusRowGrantsTheBonusAchievementWhenItsFlightEnds) {
-    for (int i : {1, 2, 3, 4}) save().set(game::bonusKey(i), rt::Value(1));
+    for (int i : {1, 2, 3, 4}) save().set(save::bonusKey(i), rt::Value(1));
     Menu& m = openShop(0);
     tap(952, 187);
     tap(395, 660);   // row 5, the share sheet

@@ -2,12 +2,13 @@
 
 #include "platform/kv_store.h"
 #include "platform/service_settings.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/achievement_tables.h"
 #include "shell/achievements.h"
 #include "shell/date_time.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/shell_hooks.h"
 #include "shell_fixture.h"
@@ -21,7 +22,7 @@ class AchievementTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        saveInfo().map() = firstLaunchMap("en", 0);
+        saveInfo().map() = save::firstLaunchMap("en", 0);
         auto& h = shellHooks();
         h.achievementPopup = [this](int n, int reward) { popups.emplace_back(n, reward); };
         h.playSound = [this](const std::string& s) { sounds.push_back(s); };
@@ -68,7 +69,7 @@ TEST_F(AchievementTest, AlertPaysSavesAndPostsWhenSignedInAndOnline) {
         {false, true, 1, {}},
     };
     for (const Case& c : cases) {
-        saveInfo().map() = firstLaunchMap("en", 0);
+        saveInfo().map() = save::firstLaunchMap("en", 0);
         posts.clear();
         popups.clear();
         signedIn = c.signedIn;
@@ -106,7 +107,7 @@ TEST_F(AchievementTest, StatisticsThresholdsAtALevelOver) {
         {"stMoves", 5000, {61, 62, 63}},
     };
     for (const Case& c : cases) {
-        saveInfo().map() = firstLaunchMap("en", 0);
+        saveInfo().map() = save::firstLaunchMap("en", 0);
         popups.clear();
         saveInfo().set(c.key, c.value);
         finishLevel(1, 3);
@@ -118,7 +119,7 @@ TEST_F(AchievementTest, StatisticsThresholdsAtALevelOver) {
 
 TEST_F(AchievementTest, EpisodeAchievementsOnlyForTheEpisodeJustPlayed) {
     // episode 4 finished at its 15th level, although earlier levels were skipped
-    for (int l = 0; l < 15; ++l) saveInfo().set(starsKey(4, l), l < 5 ? 0 : 2);
+    for (int l = 0; l < 15; ++l) saveInfo().set(save::starsKey(4, l), l < 5 ? 0 : 2);
     finishLevel(4, 13);
     EXPECT_EQ(granted(), std::vector<int>{0});
     finishLevel(4, 14);
@@ -129,19 +130,19 @@ TEST_F(AchievementTest, EpisodeAchievementsOnlyForTheEpisodeJustPlayed) {
 
 TEST_F(AchievementTest, ThreeStarsAndEggsOfAnEpisode) {
     ASSERT_EQ(globals().eggsTotal[2], 27);
-    for (int l = 0; l < 15; ++l) saveInfo().set(starsKey(2, l), 3);
-    saveInfo().set(starsKey(2, 7), 2);
-    for (int l = 0; l < 13; ++l) saveInfo().set(collectKey(2, l), 2);   // 26 of 27
+    for (int l = 0; l < 15; ++l) saveInfo().set(save::starsKey(2, l), 3);
+    saveInfo().set(save::starsKey(2, 7), 2);
+    for (int l = 0; l < 13; ++l) saveInfo().set(save::collectKey(2, l), 2);   // 26 of 27
     finishLevel(2, 7);
     EXPECT_EQ(granted(), std::vector<int>{0});
     // the last missing three stars and the last egg come with one finish
-    saveInfo().set(starsKey(2, 7), 3);
-    saveInfo().set(collectKey(2, 13), 1);
+    saveInfo().set(save::starsKey(2, 7), 3);
+    saveInfo().set(save::collectKey(2, 13), 1);
     finishLevel(2, 13);
     EXPECT_EQ(granted(), (std::vector<int>{0, 17, 32}));
     // the same sums seen from another episode's level-over grant nothing
     popups.clear();
-    for (int n : {17, 32}) saveInfo().set(achCompKey(n), 0);
+    for (int n : {17, 32}) saveInfo().set(save::achCompKey(n), 0);
     finishLevel(3, 0);
     EXPECT_TRUE(granted().empty());
 }
@@ -168,9 +169,9 @@ TEST_F(AchievementTest, ProgressAndLists) {
     saveInfo().set("stBaskets", 80);
     saveInfo().set("stPortals", 70);
     saveInfo().set("launched", 12);
-    saveInfo().set(skinKey(3), 1);
-    saveInfo().set(bonusKey(2), 1);
-    saveInfo().set(bonusKey(0), 1);   // row 0 does not count
+    saveInfo().set(save::skinKey(3), 1);
+    saveInfo().set(save::bonusKey(2), 1);
+    saveInfo().set(save::bonusKey(0), 1);   // row 0 does not count
     const auto stat = achComp(saveInfo());
     EXPECT_EQ(stat[13], 5);
     EXPECT_EQ(stat[29], 80);
@@ -203,7 +204,7 @@ TEST_F(AchievementTest, ProgressAndLists) {
     EXPECT_EQ(row65(lists).hidden, 1);
     EXPECT_EQ(row65(lists).key, 0);
     EXPECT_EQ(lists.achCompNum[2], 0);
-    saveInfo().set(achCompKey(65), 1);
+    saveInfo().set(save::achCompKey(65), 1);
     const AchievementLists after = achBuildLists(saveInfo());
     EXPECT_EQ(row65(after).key, -1);
     EXPECT_EQ(after.achCompNum[2], 1);

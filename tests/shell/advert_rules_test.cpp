@@ -1,8 +1,9 @@
 #include "platform/kv_store.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/advert_rules.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/shell_hooks.h"
 #include "shell/spend_countdown.h"
 #include "shell_fixture.h"
@@ -16,7 +17,7 @@ class AdvertRulesTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        saveInfo().map() = firstLaunchMap("en", 0);
+        saveInfo().map() = save::firstLaunchMap("en", 0);
         shellHooks().requestRewardedVideo = [this] { ++requests; };
     }
     long long savedEggs() const {

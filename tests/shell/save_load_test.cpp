@@ -96,6 +96,23 @@ TEST_F(SaveLoadTest, ALoadedMapIsUsedAsItIs) {
     EXPECT_EQ(fileMap(savePath()), expected);
 }
 
+TEST_F(SaveLoadTest, AKeyTheFileLacksReadsAsItsFirstLaunchValue) {
+    writeSave(savePath(), {{"launched", 5}, {"language", "en"}});
+    launch();
+    const auto firstLaunch = expectedFirstLaunch("en", 0);
+    for (const auto& [key, value] : firstLaunch) {
+        if (key == "language" || key == "launched" || key == "dailyTime") continue;
+        EXPECT_EQ(saveInfo().num(key), value.number()) << key;
+    }
+    // reading adds nothing to the file
+    EXPECT_EQ(fileMap(savePath()).size(), 2u);
+    // a never-finished level stays locked: -1, not 0 (a skip)
+    EXPECT_EQ(saveInfo().num("starsGroup0Level0"), -1);
+    EXPECT_EQ(saveInfo().num("timeGroup3Level2"), -1);
+    EXPECT_EQ(saveInfo().num("episode2"), 1);
+    EXPECT_EQ(saveInfo().num("episode3"), 0);
+}
+
 TEST_F(SaveLoadTest, DailyResetAfterOneDay) {
     struct Case {
         std::int64_t secondsAgo;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/achievement_tables.h"
 #include "shell/adverts.h"
 #include "shell/game_fonts.h"
 #include "shell/online_play.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -86,7 +87,7 @@ void ShellWorldTest::SetUp() {
     h.postAchievement = [this](const std::string& id, double p) { online.postAchievement(id, p); };
     h.requestRewardedVideo = [] { game::requestRewardedVideo(); };
 
-    game::saveInfo().map() = game::firstLaunchMap("en", 0);
+    game::saveInfo().map() = save::firstLaunchMap("en", 0);
 }
 
 void ShellWorldTest::TearDown() {

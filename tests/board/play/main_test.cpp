@@ -233,7 +233,7 @@ TEST_F(PlayWorldTest, ALevelFileIsTriedOutWithoutBeingRecorded) {
     game::globals().level = 0;
     Main* m = entities::startLevel(*world, true, std::make_shared<const LevelDefinition>(std::move(*def)));
     ASSERT_NE(m, nullptr);
-    const game::SaveMap before = game::saveInfo();
+    const save::SaveMap before = game::saveInfo();
     swipes("UR");
     frames(3);
     EXPECT_EQ(m->showOver, 1);

@@ -8,9 +8,10 @@
 #include "board/entities/level_screen.h"
 #include "board/entities/level_start_sequence.h"
 #include "runtime/backend.h"
+#include "save/key_rules.h"
+#include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
-#include "shell/save_keys.h"
 #include "shell/save_load.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -57,7 +58,7 @@ void PlayWorldTest::SetUp() {
     game::resetShellHooks();
     game::resetScreenLinks();
     game::setDataFolder(data.string());
-    game::saveInfo().map() = game::firstLaunchMap("en", 0);
+    game::saveInfo().map() = save::firstLaunchMap("en", 0);
     game::shellHooks().analytics = [this](const std::string& c, const std::string& a) { analytics.emplace_back(c, a); };
     game::Services s;
     s.device = &device;

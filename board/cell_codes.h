@@ -135,6 +135,9 @@ constexpr bool isBlockTarget(int n, int d) {
            !(n >= 150 && n <= 179) && n < 210;
 }
 
+// Block target beyond a hole pair: the wide test, but a second hole takes no block.
+constexpr bool isBlockTargetBeyondPair(int n, int d) { return isBlockTarget(n, d) && n != cellHole; }
+
 // Block target of a push while sliding (a hole passes the block through its pair instead).
 constexpr bool isPushTarget(int n, int d) {
     return n == cellEmpty || n == cellDoorMoveOpen || n == cellRegularDoorOpen || n == ownArrow(d) || isBeam(n);

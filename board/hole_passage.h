@@ -3,7 +3,7 @@
 
 // Hole pairs: whatever enters a hole comes out beyond its partner and goes on in the same
 // direction. A hole without a partner acts as a wall; a second hole right beyond a partner
-// takes neither the head nor a block.
+// takes neither the head nor a block. The head's own passage is a cell rule: board/movement.h.
 
 namespace board {
 
@@ -22,13 +22,6 @@ inline bool holeUpBlock(Board& b) { return holeBlockPassage(b, dirUp); }
 inline bool holeRightBlock(Board& b) { return holeBlockPassage(b, dirRight); }
 inline bool holeDownBlock(Board& b) { return holeBlockPassage(b, dirDown); }
 inline bool holeLeftBlock(Board& b) { return holeBlockPassage(b, dirLeft); }
-
-// The head passes the pair in the cell ahead: the whole frame (step, stop or death).
-void holePassage(Board& b, int d);
-inline void holeUp(Board& b) { holePassage(b, dirUp); }
-inline void holeRight(Board& b) { holePassage(b, dirRight); }
-inline void holeDown(Board& b) { holePassage(b, dirDown); }
-inline void holeLeft(Board& b) { holePassage(b, dirLeft); }
 
 // The partner of the hole at (r, c), or nullptr when none is there or it has no partner.
 const Hole* partnerHoleAt(const Board& b, int r, int c);

@@ -11,41 +11,50 @@ namespace board {
 
 namespace {
 
+// The cell the head meets in this frame, and where it meets it from: from its own cell next
+// to it, or out of a hole pair, from the partner. Through a pair the head stays in front of
+// the entry hole, away from the cell it meets.
+struct Approach {
+    int code = 0;               // what the cell met holds
+    int r = 0, c = 0;           // the cell met
+    int fromR = 0, fromC = 0;   // the head's cell, or the partner's
+    bool throughPair = false;
+};
+
 void stopWith(Board& b, BoardSound s) {
     playSound(b, s);
     b.mySpeed = 0;
 }
 
-// Rule P: the head pushes the block in (ar, ac).
-void push(Board& b, int d, int ar, int ac) {
-    const int br = ar + rowStep(d), bc = ac + colStep(d);
+// A plain step may grow: growth is owed, or the level grows the snake on every step.
+bool plainStepGrows(const Board& b) { return b.lengthChange > 0 || b.growMode == 1; }
+
+// The head pushes the block in (r, c) on. A hole right behind the block passes it through
+// its pair only when the head pushes straight; beyond a pair a hole takes no block.
+void pushBlock(Board& b, int d, int r, int c, bool holeMayPass) {
+    const int br = r + rowStep(d), bc = c + colStep(d);
     const int beyond = b.cell(br, bc);
-    if (beyond == cellHole) {
-        const Hole* h = holeAt(b, br, bc);
-        if (!h || !partnerOf(b, *h)) {   // a hole without a partner is a wall
+    if (beyond == cellHole && holeMayPass) {
+        if (!partnerHoleAt(b, br, bc)) {   // a hole without a partner is a wall
             stopWith(b, BoardSound::moveBlockHit);
             return;
         }
-        if (holeBlockPassage(b, d)) snakeStep(b, ar, ac, plainStepGrows(b));
+        if (holeBlockPassage(b, d)) snakeStep(b, r, c, plainStepGrows(b));
         return;
     }
-    if (beyond == cellEmpty || beyond == cellDoorMoveOpen || beyond == cellRegularDoorOpen || beyond == ownArrow(d)) {
-        b.setCell(br, bc, cellBlock);
-        snakeStep(b, ar, ac, false);
-        relightAfterPush(b, d, ar, ac);
-    } else if (isBeamAcross(beyond, d)) {
-        b.setCell(br, bc, cellBlock);
-        snakeStep(b, ar, ac, false);
-        shadowAfterPush(b, d, br, bc);
-    } else if (isBeamAlong(beyond, d)) {
-        b.setCell(br, bc, cellBlock);
-        snakeStep(b, ar, ac, false);
-    } else {
+    if (!isPushTarget(beyond, d)) {
         stopWith(b, BoardSound::moveBlockHit);
+        return;
     }
+    b.setCell(br, bc, cellBlock);
+    snakeStep(b, r, c, false);   // a push never grows; owed growth waits for a plain step
+    if (isBeamAcross(beyond, d))
+        shadowAfterPush(b, d, br, bc);
+    else if (!isBeamAlong(beyond, d))
+        relightAfterPush(b, d, r, c);
 }
 
-// Rule R: the head hits a reverser; head and tail swap.
+// The head hits a reverser; head and tail swap.
 void reverseAtReverser(Board& b) {
     playSound(b, BoardSound::reverse);
     b.mySpeed = 0;
@@ -73,7 +82,7 @@ void reverseAtReverser(Board& b) {
     }
 }
 
-// Rule B: the sliding head wears down a break block.
+// The sliding head wears down a break block.
 void hitBreakBlock(Board& b, int r, int c) {
     const int code = b.cell(r, c) - 1;
     if (code < cellBreakBlock) {
@@ -87,8 +96,9 @@ void hitBreakBlock(Board& b, int r, int c) {
     b.mySpeed = 0;
 }
 
-// Rule S.
-void stopAt(Board& b, int n) {
+// The head stops against the cell next to it; running into its own body may meet an
+// achievement.
+void stopAgainst(Board& b, int n) {
     if (isTailPiece(n)) grantAchievement(b, 45);
     if (isSnakePiece(n)) {
         const int r = b.headRow(), c = b.headCol();
@@ -99,15 +109,18 @@ void stopAt(Board& b, int n) {
     stopWith(b, BoardSound::normHit);
 }
 
-}  // namespace
-
-bool plainStepGrows(const Board& b) { return b.lengthChange > 0 || b.growMode == 1; }
-
-void deathFrame(Board& b, int r, int c, double bx, double by, int minBlood, int maxBlood) {
-    const int n = b.cell(r, c);
+// A death frame in front of the deadly cell: the blood sprays from the cell the head comes
+// from, farther each frame, and two segments drain away.
+void deathFrame(Board& b, int d, const Approach& a) {
+    const int n = a.code;
     const bool saw = n == cellBlade || n == cellBladeBloody;   // read before the blade turns bloody
-    if (n == cellBlade) b.setCell(r, c, cellBladeBloody);
-    bloodBurst(b, bx, by, minBlood, maxBlood);
+    if (n == cellBlade) b.setCell(a.r, a.c, cellBladeBloody);
+    const double reach = 77 + 18 * b.deadCount;
+    // Only a straight death upward may spray as few as two splats; every other burst has
+    // three or four.
+    const int fewestSplats = d == dirUp && !a.throughPair ? 2 : 3;
+    bloodBurst(b, b.cellCentreX(a.fromC) + colStep(d) * reach, b.cellCentreY(a.fromR) + rowStep(d) * reach,
+               fewestSplats, 4);
     if (!b.dead) {
         playSound(b, BoardSound::death);
         b.dead = 1;
@@ -124,50 +137,32 @@ void deathFrame(Board& b, int r, int c, double bx, double by, int minBlood, int 
     deathDrainFrame(b);
 }
 
-void moveSnake(Board& b) {
-    if (b.length <= 0) return;
-    if (b.Exit) {
-        exitDrainFrame(b);
-        return;
-    }
-    const int d = b.myDirection;
-    const int ar = b.headRow() + rowStep(d), ac = b.headCol() + colStep(d);
-    const int n = b.cell(ar, ac);
-    if (n < 70) {
-        if (n == cellExitOpen) {   // rule E
-            b.Exit = 1;
-            playSound(b, BoardSound::levelPass);
-            snakeStep(b, ar, ac, b.lengthChange > 0);
-            return;
-        }
-        if (isOtherArrow(n, d)) {
+void countPassage(Board& b) {
+    statAdd(b, save::kStPortals);
+    grantAchievement(b, 50);
+    playSound(b, BoardSound::portal);
+}
+
+// The head meets a cell: the cell rules, the same whichever way the head comes. Inlined in
+// both callers: the slide runs it for every cell, the solver for millions.
+[[gnu::always_inline]] inline void meetCell(Board& b, int d, const Approach& a) {
+    const int n = a.code;
+    if (stopsSlidingHead(n, d)) {
+        if (a.throughPair)
             stopWith(b, BoardSound::normHit);
-            return;
-        }
-        if (n == cellBlock) {
-            push(b, d, ar, ac);
-            return;
-        }
-        if (n == cellHole) {
-            holePassage(b, d);
-            return;
-        }
-        if (n == cellFood) {
-            b.lengthChange += 1;
-            playSound(b, BoardSound::item1);
-        } else if (n == cellFoodBig) {
-            b.lengthChange += 3;
-            playSound(b, BoardSound::item2);
-        } else if (n == cellEgg) {
-            eggPickup(b, ar, ac);
-        }
-        snakeStep(b, ar, ac, plainStepGrows(b));
+        else
+            stopAgainst(b, n);
         return;
     }
     if (isDeadly(n)) {
-        const double reach = 77 + 18 * b.deadCount;
-        deathFrame(b, ar, ac, b.cellCentreX(b.headCol()) + colStep(d) * reach,
-                   b.cellCentreY(b.headRow()) + rowStep(d) * reach, d == dirUp ? 2 : 3, 4);
+        deathFrame(b, d, a);
+        return;
+    }
+    // From beyond a pair the head does not touch the cell it meets: a reverser turns nothing
+    // and a break block takes no hit. A hole met there takes nothing either (one straight
+    // ahead is passed before it is met).
+    if (n == cellHole || (a.throughPair && (isReverser(n) || isBreakBlock(n)))) {
+        stopWith(b, BoardSound::normHit);
         return;
     }
     if (isReverser(n)) {
@@ -175,10 +170,51 @@ void moveSnake(Board& b) {
         return;
     }
     if (isBreakBlock(n)) {
-        hitBreakBlock(b, ar, ac);
+        hitBreakBlock(b, a.r, a.c);
         return;
     }
-    stopAt(b, n);
+    // The head goes in, or pushes the block there on.
+    switch (n) {
+    case cellFood:
+        b.lengthChange += 1;
+        playSound(b, BoardSound::item1);
+        break;
+    case cellFoodBig:
+        b.lengthChange += 3;
+        playSound(b, BoardSound::item2);
+        break;
+    case cellEgg: eggPickup(b, a.r, a.c); break;
+    case cellExitOpen: b.Exit = 1; break;
+    default: break;
+    }
+    // A passage counts before a block beyond the partner is known to move.
+    if (a.throughPair) countPassage(b);
+    if (n == cellBlock) {
+        pushBlock(b, d, a.r, a.c, !a.throughPair);
+    } else if (n == cellExitOpen) {
+        playSound(b, BoardSound::levelPass);
+        snakeStep(b, a.r, a.c, b.lengthChange > 0);   // only owed growth: grow mode stops at the exit
+    } else {
+        snakeStep(b, a.r, a.c, plainStepGrows(b));
+    }
+}
+
+}  // namespace
+
+void moveSnake(Board& b) {
+    if (b.length <= 0) return;
+    if (b.Exit) {
+        exitDrainFrame(b);
+        return;
+    }
+    const int d = b.myDirection;
+    const int r = b.headRow(), c = b.headCol();
+    const int ar = r + rowStep(d), ac = c + colStep(d);
+    const int n = b.cell(ar, ac);
+    if (n == cellHole)
+        holePassage(b, d);
+    else
+        meetCell(b, d, {n, ar, ac, r, c, false});
 }
 
 void sizeRecord(Board& b) {
@@ -188,6 +224,16 @@ void sizeRecord(Board& b) {
     if (b.length >= 10) grantAchievement(b, 55);
     if (b.length >= 20) grantAchievement(b, 56);
     if (b.length >= 30) grantAchievement(b, 57);
+}
+
+void holePassage(Board& b, int d) {
+    const Hole* p = partnerHoleAt(b, b.headRow() + rowStep(d), b.headCol() + colStep(d));
+    if (!p) {   // a hole without a partner is a wall
+        stopWith(b, BoardSound::normHit);
+        return;
+    }
+    const int r1 = p->objY + rowStep(d), c1 = p->objX + colStep(d);
+    meetCell(b, d, {b.cell(r1, c1), r1, c1, p->objY, p->objX, true});
 }
 
 }  // namespace board

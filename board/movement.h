@@ -2,7 +2,8 @@
 #include "board/board.h"
 
 // The snake's movement: one cell per running frame while `mySpeed` is 1, decided by the
-// code of the cell ahead of the head.
+// code of the cell the head meets. The head meets that cell either straight ahead or, through
+// a hole pair, beyond the partner; one routine holds the cell rules for both.
 
 namespace board {
 
@@ -12,11 +13,12 @@ void moveSnake(Board& b);
 // The size record, at the end of every frame: a longer snake than ever raises "stSize".
 void sizeRecord(Board& b);
 
-// Rule D: a death frame in front of the deadly cell (r, c); the blood burst is centred at
-// (bx, by) and counts minBlood to maxBlood splats.
-void deathFrame(Board& b, int r, int c, double bx, double by, int minBlood, int maxBlood);
-
-// Rule A's growth permission of a plain step.
-bool plainStepGrows(const Board& b);
+// The head passes the pair in the cell ahead: the cell rules are applied to the cell beyond
+// the partner, and the routine does the whole frame (step, stop or death).
+void holePassage(Board& b, int d);
+inline void holeUp(Board& b) { holePassage(b, dirUp); }
+inline void holeRight(Board& b) { holePassage(b, dirRight); }
+inline void holeDown(Board& b) { holePassage(b, dirDown); }
+inline void holeLeft(Board& b) { holePassage(b, dirLeft); }
 
 }  // namespace board

@@ -48,7 +48,7 @@ bool swipeAllowed(const Board& b, int d) {
         const int past = b.cell(pr, pc);
         if (past == cellBlock) {
             const int q = b.cell(pr + rowStep(d), pc + colStep(d));
-            return isBlockTarget(q, d) && q != cellHole;
+            return isBlockTargetBeyondPair(q, d);
         }
         return !refusesSwipe(past, d);
     }

@@ -50,6 +50,7 @@ bool swipeAllowed(const Board& b, int d) {
             const int q = b.cell(pr + rowStep(d), pc + colStep(d));
             return isBlockTargetBeyondPair(q, d);
         }
+        if (past == cellHole && !partnerHoleAt(b, pr, pc)) return false;   // a lone hole is a wall here too
         return !refusesSwipe(past, d);
     }
     return true;

@@ -207,6 +207,25 @@ TEST(Fault, AHoleWithoutAPartnerActsAsAWall) {
     EXPECT_FALSE(swipeAllowed(c, dirRight));
 }
 
+// Beyond a pair, a lone hole refuses the swipe as a wall does: the move is not counted and
+// the moving doors keep still.
+TEST(Fault, ALoneHoleBeyondAPairRefusesTheSwipe) {
+    for (const bool lone : {false, true}) {
+        Fixture f = fixtureA();
+        f.holePair(3, 4, 1, 3).doorMove(5, 5, 0);
+        if (lone)
+            f.hole(1, 4, 4711);
+        else
+            f.cell(1, 4, cellWall);
+        Board b = f.load();
+        EXPECT_FALSE(swipeAllowed(b, dirRight)) << lone;
+        EXPECT_FALSE(swipe(b, dirRight)) << lone;
+        EXPECT_EQ(b.moves, 0) << lone;
+        EXPECT_EQ(b.cell(5, 5), cellDoorMoveOpen) << lone;
+        EXPECT_EQ(b.headCol(), 3) << lone;
+    }
+}
+
 // A saved skin that names none leaves the sprites as they are, or gives skin 0.
 TEST(Fault, SkinOutOfRangeFallsBackToSkinZero) {
     EXPECT_EQ(snakeSkinFor(3, -1), 3);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 // Every code that `gameGrid` and `bgGrid` can hold, and the code classes that the
 // movement rules, the hole passages and the swipe checks test. The rules test codes
@@ -16,6 +17,22 @@ constexpr int reverseOf(int d) { return (d + 2) % 4; }
 constexpr int rowStep(int d) { return d == dirUp ? -1 : d == dirDown ? 1 : 0; }
 constexpr int colStep(int d) { return d == dirRight ? 1 : d == dirLeft ? -1 : 0; }
 constexpr bool isVerticalMove(int d) { return d == dirUp || d == dirDown; }
+// "up", "right", "down", "left" as the level tools write directions.
+constexpr const char* directionName(int d) {
+    return d == dirUp ? "up" : d == dirRight ? "right" : d == dirDown ? "down" : d == dirLeft ? "left" : "none";
+}
+// The direction of such a name; -1 for any other text.
+constexpr int directionFromName(std::string_view name) {
+    for (int d = dirUp; d <= dirLeft; ++d)
+        if (name == directionName(d)) return d;
+    return -1;
+}
+// Direction from cell (r1, c1) to its neighbour (r2, c2), or -1 when they are not neighbours.
+constexpr int neighbourDirection(int r1, int c1, int r2, int c2) {
+    for (int d = dirUp; d <= dirLeft; ++d)
+        if (r2 - r1 == rowStep(d) && c2 - c1 == colStep(d)) return d;
+    return -1;
+}
 
 // --- gameGrid
 inline constexpr int cellEmpty = 0;
@@ -100,6 +117,7 @@ inline constexpr int largestCode = 425;
 // --- code classes (d is the direction of the move)
 constexpr int ownArrow(int d) { return cellOneWayUp + d; }
 constexpr bool isArrow(int n) { return n >= cellOneWayUp && n <= cellOneWayLeft; }
+constexpr bool isLaserHead(int n) { return n >= cellLaserHeadUp && n <= cellLaserHeadLeft; }
 constexpr bool isOtherArrow(int n, int d) { return isArrow(n) && n != ownArrow(d); }
 
 constexpr bool isSnakePiece(int n) { return n >= 70 && n <= 101; }

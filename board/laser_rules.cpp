@@ -75,6 +75,25 @@ BeamLine beamLineOf(int angle) {
     return l;
 }
 
+int beamPiece(const BeamLine& line, std::size_t k, std::size_t n) {
+    return k == 0 ? line.pieceNear : k + 1 == n ? line.pieceFar : line.pieceMiddle;
+}
+
+BeamReach beamReach(const Grid& game, int row, int column, int angle) {
+    const BeamLine line = beamLineOf(angle);
+    BeamReach reach;
+    int r = row + line.dr, c = column + line.dc;
+    while (game.inside(r, c) && !isLaserHead(game.at(r, c))) {
+        reach.cells.emplace_back(r, c);
+        r += line.dr;
+        c += line.dc;
+    }
+    reach.metHead = game.inside(r, c);
+    reach.endRow = r;
+    reach.endColumn = c;
+    return reach;
+}
+
 bool insideBeamBounds(const Board& b, int r, int c) {
     return r >= 1 && c >= 1 && r <= b.gameSizeY - 2 && c <= b.gameSizeX - 2;
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "board/board.h"
 
 // What beams do to the snake and to each other: the beam lines of the laser heads, the
@@ -16,6 +20,17 @@ struct BeamLine {
     bool vertical = false;
 };
 BeamLine beamLineOf(int angle);
+// The beam code of cell k (from the firing head) of a line of n cells.
+int beamPiece(const BeamLine& line, std::size_t k, std::size_t n);
+
+// What a head at (row, column) would fire across on a level's grid: the cells from the
+// one next to it up to the first laser head, or to the edge of the grid.
+struct BeamReach {
+    std::vector<std::pair<int, int>> cells;   // (row, column), from the head outward
+    bool metHead = false;
+    int endRow = 0, endColumn = 0;            // the head met, or the first cell off the grid
+};
+BeamReach beamReach(const Grid& game, int row, int column, int angle);
 
 // Beam walks stay off the outer ring of the board.
 bool insideBeamBounds(const Board& b, int r, int c);

@@ -1,16 +1,10 @@
 #include "board/level_check.h"
 
-#include <regex>
 #include <string_view>
 
 #include "board/level_loader.h"
 
 namespace board {
-
-bool isRoutineName(const char* name) {
-    static const std::regex pattern("group(0|[1-9][0-9]*)level(0|[1-9][0-9]*)");
-    return name && std::regex_match(name, pattern);
-}
 
 std::vector<DefinitionError> checkLevelFiles(const quillop::EmbeddedFile* table) {
     std::vector<DefinitionError> errors;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "board/definition_error.h"
+#include "board/level_name.h"
 #include "runtime/embedded_file.h"
 
 namespace board {
@@ -10,8 +11,5 @@ namespace board {
 // name is not "group<G>level<L>", that does not parse or that cannot build a board is
 // reported with its file, line and reason.
 std::vector<DefinitionError> checkLevelFiles(const quillop::EmbeddedFile* table);
-
-// "group<G>level<L>" with decimal numbers without leading zeros.
-bool isRoutineName(const char* name);
 
 }  // namespace board

@@ -60,8 +60,7 @@ public:
                                         std::to_string(a.index1) + "] lies outside the " + std::to_string(d_.gameSizeY) +
                                         " x " + std::to_string(d_.gameSizeX) + " board");
             if (v < 0 || v > largestCode) return fail(a.line, "cell code " + std::to_string(v) + " out of range");
-            auto& grid = game ? d_.gameGrid : d_.bgGrid;
-            grid[static_cast<std::size_t>(a.index0 * d_.gameSizeX + a.index1)] = v;
+            (game ? d_.gameGrid : d_.bgGrid).set(a.index0, a.index1, v);
             break;
         }
         case DefinitionField::xSpot: xSpot = v; break;
@@ -84,9 +83,7 @@ public:
     const std::optional<DefinitionError>& error() const { return error_; }
 
     void makeGrids() {
-        const auto n = static_cast<std::size_t>(d_.gameSizeY * d_.gameSizeX);
-        d_.gameGrid.assign(n, 0);
-        d_.bgGrid.assign(n, 0);
+        d_.makeGrids();
         gridsReady_ = true;
     }
 
@@ -126,11 +123,10 @@ public:
             switchRecord();
         }
         if (!ok()) return false;
-        const int countPhase = phase_;
+        // As many exit records as the count says: a count other than 1 is the content's fault.
         const int exits = count("exit");
-        if (ok() && exits != 1)
-            fail(lineOf(countPhase), "the exit count is " + std::to_string(exits) + "; a level has exactly one exit");
-        if (ok() && record("exit", 1)) exitRecord();
+        for (int i = 0; i < exits && ok(); ++i)
+            if (record("exit", exits)) exitRecord();
         const int doors = count("regular-door");
         for (int i = 0; i < doors && ok(); ++i)
             if (record("regular-door", doors)) doorRecord();
@@ -143,6 +139,7 @@ public:
         const int arrows = count("one-way");
         for (int i = 0; i < arrows && ok(); ++i)
             if (record("one-way", arrows)) oneWayRecord();
+        d_.holeCountAnswered = def_.phase(phase_) != nullptr;
         const int holes = count("hole");
         for (int i = 0; i < holes && ok(); ++i)
             if (record("hole", holes)) holeRecord();
@@ -234,6 +231,7 @@ private:
                                           " records but phase " + std::to_string(phase_) + " is missing");
             return false;
         }
+        recordPhase_ = phase_;
         recordLine_ = lineOf(phase_);
         def_.answer(phase_, st_);
         ++phase_;
@@ -257,6 +255,7 @@ private:
         s.switchType = st_.info[2];
         s.links = st_.info[3];
         s.linkNumber = st_.info[4];
+        s.phase = recordPhase_;
         s.line = recordLine_;
         expectRange(s.switchType, 0, 2, "switch type");
         expectRange(s.links, 0, 5, "number of driven devices");
@@ -267,41 +266,43 @@ private:
     }
 
     void exitRecord() {
-        d_.exits.push_back({st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], recordLine_});
+        d_.exits.push_back({st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], recordPhase_, recordLine_});
     }
 
     void doorRecord() {
-        RegularDoorRecord r{st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], st_.info[3], recordLine_};
+        RegularDoorRecord r{st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], st_.info[3], recordPhase_, recordLine_};
         expectRange(r.state, 0, 1, "regular door state");
         if (ok()) d_.regularDoors.push_back(r);
     }
 
     void laserRecord() {
-        LaserHeadRecord r{st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], st_.info[3], st_.info[4], st_.info[5], recordLine_};
+        LaserHeadRecord r{st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], st_.info[3], st_.info[4], st_.info[5], recordPhase_,
+                          recordLine_};
         expectRange(r.state, 0, 1, "laser head state");
         expectRange(r.angle, 0, 3, "laser head angle");
         if (ok()) d_.laserHeads.push_back(r);
     }
 
     void doorMoveRecord() {
-        DoorMoveRecord r{st_.xSpot, st_.ySpot, st_.info[1], recordLine_};
+        DoorMoveRecord r{st_.xSpot, st_.ySpot, st_.info[1], recordPhase_, recordLine_};
         expectRange(r.state, 0, 1, "moving door state");
         if (ok()) d_.doorMoves.push_back(r);
     }
 
     void oneWayRecord() {
-        OneWayRecord r{st_.xSpot, st_.ySpot, st_.info[1], recordLine_};
+        OneWayRecord r{st_.xSpot, st_.ySpot, st_.info[1], recordPhase_, recordLine_};
         expectRange(r.dir, 0, 3, "one-way direction");
         if (ok()) d_.oneWays.push_back(r);
     }
 
-    void holeRecord() { d_.holes.push_back({st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], recordLine_}); }
+    void holeRecord() { d_.holes.push_back({st_.xSpot, st_.ySpot, st_.info[1], st_.info[2], recordPhase_, recordLine_}); }
 
     const LevelDefinition& def_;
     LevelData& d_;
     Staging st_;
     int phase_ = 0;
     int countPhase_ = 0;
+    int recordPhase_ = 0;
     int recordLine_ = 0;
 };
 
@@ -322,11 +323,11 @@ void countLine(std::string& out, int phase, std::size_t n) {
     out += "case " + std::to_string(phase) + ":return(" + std::to_string(n) + ");\n";
 }
 
-void gridLines(std::string& out, const LevelData& d, const std::vector<int>& grid, const char* name) {
+void gridLines(std::string& out, const LevelData& d, const Grid& grid, const char* name) {
     for (int r = 0; r < d.gameSizeY; ++r) {
         std::string line;
         for (int c = 0; c < d.gameSizeX; ++c) {
-            const int v = grid[static_cast<std::size_t>(r * d.gameSizeX + c)];
+            const int v = grid.at(r, c);
             if (v == 0) continue;
             line += std::string(name) + "[" + std::to_string(r) + "," + std::to_string(c) + "]=" + std::to_string(v) + ";";
         }
@@ -335,6 +336,18 @@ void gridLines(std::string& out, const LevelData& d, const std::vector<int>& gri
 }
 
 }  // namespace
+
+void LevelData::makeGrids() {
+    gameGrid = Grid(gameSizeY, gameSizeX, cellEmpty);
+    bgGrid = Grid(gameSizeY, gameSizeX, decoNone);
+}
+
+int LevelData::lastPhase() const {
+    const std::size_t records = switches.size() + exits.size() + regularDoors.size() + laserHeads.size() +
+                                doorMoves.size() + oneWays.size() + holes.size();
+    const int counts = holeCountAnswered || !holes.empty() ? 7 : 6;
+    return 1 + counts + static_cast<int>(records);
+}
 
 void LevelHeader::assign(const Assignment& a) {
     switch (a.field) {
@@ -437,7 +450,7 @@ std::string writeLevelDefinition(const LevelData& d) {
         put(out, "info1", r.dir);
         out += "\nbreak;\n";
     }
-    countLine(out, phase++, d.holes.size());
+    if (d.holeCountAnswered || !d.holes.empty()) countLine(out, phase++, d.holes.size());
     for (const HoleRecord& r : d.holes) {
         caseLine(out, phase++);
         position(out, r.xSpot, r.ySpot);

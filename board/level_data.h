@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/definition_error.h"
+#include "board/grid.h"
 #include "board/level_definition.h"
 
 // A level definition read out phase by phase, as the loader reads it: the header, the
@@ -23,13 +24,15 @@ struct SwitchRecord {
     int links = 0;
     int linkNumber = -1;
     std::vector<int> linkInfo;   // the driven devices' ids (types 0 and 1)
-    int line = 0;                // where the record's phase starts, for messages
+    int phase = 0;               // the record's phase and the line where it starts, for messages
+    int line = 0;
 };
 
 struct ExitRecord {
     int xSpot = 0, ySpot = 0;
     int id = 0;
     int switchId = noId;
+    int phase = 0;
     int line = 0;
 };
 
@@ -38,6 +41,7 @@ struct RegularDoorRecord {
     int id = 0;
     int switchId = noId;
     int state = 1;
+    int phase = 0;
     int line = 0;
 };
 
@@ -48,18 +52,21 @@ struct LaserHeadRecord {
     int partnerId = noId;
     int state = 1;
     int angle = 0;
+    int phase = 0;
     int line = 0;
 };
 
 struct DoorMoveRecord {
     int xSpot = 0, ySpot = 0;
     int state = 0;
+    int phase = 0;
     int line = 0;
 };
 
 struct OneWayRecord {
     int xSpot = 0, ySpot = 0;
     int dir = 0;
+    int phase = 0;
     int line = 0;
 };
 
@@ -67,6 +74,7 @@ struct HoleRecord {
     int xSpot = 0, ySpot = 0;
     int id = 0;
     int partnerId = noId;
+    int phase = 0;
     int line = 0;
 };
 
@@ -80,7 +88,7 @@ struct LevelData {
     int length = 0;
     int myDirection = 0;
     std::vector<int> myX, myY;
-    std::vector<int> gameGrid, bgGrid;   // row-major, gameSizeY x gameSizeX
+    Grid gameGrid, bgGrid;   // gameSizeY x gameSizeX; reads off the board give 0
 
     std::vector<SwitchRecord> switches;
     std::vector<ExitRecord> exits;
@@ -89,9 +97,17 @@ struct LevelData {
     std::vector<DoorMoveRecord> doorMoves;
     std::vector<OneWayRecord> oneWays;
     std::vector<HoleRecord> holes;
+    // A definition may end after the one-way records; the hole count then reads 0.
+    bool holeCountAnswered = true;
 
-    int cell(int r, int c) const { return gameGrid[static_cast<std::size_t>(r * gameSizeX + c)]; }
-    int background(int r, int c) const { return bgGrid[static_cast<std::size_t>(r * gameSizeX + c)]; }
+    int cell(int r, int c) const { return gameGrid.at(r, c); }
+    int background(int r, int c) const { return bgGrid.at(r, c); }
+    bool onBoard(int r, int c) const { return gameGrid.inside(r, c); }
+    bool inRing(int r, int c) const { return r == 0 || c == 0 || r == gameSizeY - 1 || c == gameSizeX - 1; }
+    // Both grids sized by the header and empty.
+    void makeGrids();
+    // The last phase the definition answers: the end of the loader's walk.
+    int lastPhase() const;
 };
 
 // The header alone (phase 0), run into any entity.
@@ -102,10 +118,10 @@ struct LevelHeader : PhaseFields {
 
 // Reads every phase in the loader's order. Nothing, and the reason in *error, when the
 // definition cannot build a sound board: a size or code out of range, a cell or device
-// off the board, a missing record, an exit count other than 1, a phase never reached.
+// off the board, a missing record, a phase never reached.
 std::optional<LevelData> readLevelData(const LevelDefinition& def, DefinitionError* error);
 
-// The definition text, in the export's exact lines.
+// The definition text, in the export's exact lines; reading it back gives the same data.
 std::string writeLevelDefinition(const LevelData& data);
 
 }  // namespace board

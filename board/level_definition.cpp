@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <unordered_map>
 
 namespace board {
 
@@ -137,14 +138,15 @@ public:
         if (tok_.kind != Tok::Ident) return fail(tok_.line, "expected the phase parameter's name after 'switch'");
         if (!advance()) return false;
         if (!expectPunct("{")) return false;
+        std::unordered_map<int, int> firstLine;   // phase number -> line of its case
         while (!isPunct("}")) {
             if (tok_.kind == Tok::End) return fail(tok_.line, "missing '}' at the end of the definition");
             LevelDefinition::Phase phase;
             if (!parseCase(phase)) return false;
-            for (const auto& p : phases)
-                if (p.number == phase.number)
-                    return fail(phase.line, "phase " + std::to_string(phase.number) + " is answered twice (first at line " +
-                                                std::to_string(p.line) + ")");
+            const auto [seen, added] = firstLine.emplace(phase.number, phase.line);
+            if (!added)
+                return fail(phase.line, "phase " + std::to_string(phase.number) + " is answered twice (first at line " +
+                                            std::to_string(seen->second) + ")");
             phases.push_back(std::move(phase));
         }
         if (!advance()) return false;
@@ -273,6 +275,12 @@ bool isHeaderField(DefinitionField f) {
 
 std::optional<LevelDefinition> LevelDefinition::parse(std::string_view text, const std::string& file,
                                                       DefinitionError* error) {
+    if (text.size() > largestDefinitionText) {
+        if (error)
+            *error = DefinitionError{file, 1, "the definition is " + std::to_string(text.size()) + " bytes; at most " +
+                                                  std::to_string(largestDefinitionText) + " are read"};
+        return std::nullopt;
+    }
     LevelDefinition def;
     def.file_ = file;
     Parser parser(text, file);

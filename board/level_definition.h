@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ const char* fieldName(DefinitionField f);
 // How many indexes the field takes: 0, 1 (myX[i]) or 2 (gameGrid[r,c]).
 int fieldIndexCount(DefinitionField f);
 bool isHeaderField(DefinitionField f);
+
+// Far above the largest board's export (about 40 kB): anything longer is refused unread.
+inline constexpr std::size_t largestDefinitionText = 1024 * 1024;
 
 struct Assignment {
     DefinitionField field = DefinitionField::growMode;

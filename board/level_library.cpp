@@ -4,10 +4,6 @@
 
 namespace board {
 
-std::string routineName(int group, int level) {
-    return "group" + std::to_string(group) + "level" + std::to_string(level);
-}
-
 LevelLibrary::LevelLibrary(const quillop::EmbeddedFile* table) {
     for (const quillop::EmbeddedFile* f = table; f && f->name; ++f) entries_[f->name].file = f;
 }

@@ -8,15 +8,13 @@
 
 #include "board/definition_error.h"
 #include "board/level_definition.h"
+#include "board/level_name.h"
 #include "runtime/embedded_file.h"
 
 // The level definitions compiled into the game, found by their routine's name
 // ("group" + G + "level" + L). Each is parsed once, on first use.
 
 namespace board {
-
-// "group0level0"
-std::string routineName(int group, int level);
 
 class LevelLibrary {
 public:

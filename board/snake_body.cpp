@@ -21,15 +21,6 @@ void setSegCell(Board& b, int k, int code) { b.setCell(b.myY[k], b.myX[k], code)
 
 }  // namespace
 
-int neighbourDirection(int r1, int c1, int r2, int c2) {
-    const int dr = r2 - r1, dc = c2 - c1;
-    if (dr == -1 && dc == 0) return dirUp;
-    if (dr == 1 && dc == 0) return dirDown;
-    if (dr == 0 && dc == 1) return dirRight;
-    if (dr == 0 && dc == -1) return dirLeft;
-    return -1;
-}
-
 int segmentAt(const Board& b, int r, int c) {
     for (int k = 0; k < b.length; ++k)
         if (b.myY[k] == r && b.myX[k] == c) return k;

@@ -34,7 +34,4 @@ void deathDrainFrame(Board& b);
 // The segment lying on (r, c), or -1.
 int segmentAt(const Board& b, int r, int c);
 
-// Direction from cell (r1, c1) to its neighbour (r2, c2), or -1 when they are not neighbours.
-int neighbourDirection(int r1, int c1, int r2, int c2);
-
 }  // namespace board

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "board/cell_codes.h"
 
 // The shapes of the snake's pieces: which way each one leaves its cell, the turn table
@@ -67,5 +70,13 @@ constexpr int reversedShape(int shape) {
     default: return shape;
     }
 }
+
+// The code of segment k of a snake lying on the cells (xs[i], ys[i]), head first: the
+// head, a straight or bend piece or the tail, with the stripe of its index. -1 when a
+// segment does not lie beside the ones around it, or the body turns back on itself.
+int laidPieceCode(const std::vector<int>& xs, const std::vector<int>& ys, std::size_t k);
+
+// True when some segment of the body turns.
+bool laidSnakeIsBent(const std::vector<int>& xs, const std::vector<int>& ys);
 
 }  // namespace board

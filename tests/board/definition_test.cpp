@@ -81,7 +81,6 @@ TEST(Definition, MalformedInputNamesTheLineAndTheReason) {
         {replaced(kSmall, "growMode=0", "growMode=2"), 2, "growMode must be 0 or 1"},
         {replaced(kSmall, "gameSizeY=3", "gameSizeY=2000000000"), 2, "gameSizeY 2000000000 out of range"},
         {replaced(kSmall, "movesGoal=1;break;", "movesGoal=1;xSpot=1;break;"), 2, "phase 0 may write only the header"},
-        {replaced(kSmall, "case 4:return(1);", "case 4:return(2);"), 11, "the exit count is 2"},
         {replaced(kSmall, "case 3:\nxSpot=1;ySpot=1;\ninfo1=7;info2=2;info3=0;info4=-1;\nbreak;\n", ""), 6,
          "phase 3 is missing"},
         {replaced(kSmall, "case 10:return(0);\n", "case 10:return(0);\ncase 11:return(0);\n"), 21,
@@ -107,6 +106,26 @@ TEST(Definition, MalformedInputNamesTheLineAndTheReason) {
         EXPECT_EQ(e->line, c.line) << c.reason << ": " << e->message();
         EXPECT_NE(e->reason.find(c.reason), std::string::npos) << e->message();
     }
+}
+
+// A damaged or hostile file is refused quickly: its size is bounded, and a repeated phase
+// is found by a lookup, not by comparing every phase with every earlier one.
+TEST(Definition, LargeDefinitionsAreBoundedAndReadInOnePass) {
+    const std::string oversized = kSmall + std::string(largestDefinitionText, ' ');
+    const auto big = problem(oversized);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->line, 1);
+    EXPECT_NE(big->reason.find("at most 1048576"), std::string::npos) << big->message();
+
+    std::string many = "switch phase {\n";
+    constexpr int phases = 55000;
+    for (int p = 0; p < phases; ++p) many += "case " + std::to_string(p) + ":break;\n";
+    many += "case 7:break;\n}";
+    ASSERT_LE(many.size(), largestDefinitionText);
+    const auto twice = problem(many);
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->line, phases + 2);
+    EXPECT_EQ(twice->reason, "phase 7 is answered twice (first at line 9)");
 }
 
 TEST(Definition, ErrorMessageIsFileLineReason) {
@@ -214,15 +233,61 @@ TEST(Definition, RecordFieldsCarryOverBetweenRecords) {
     EXPECT_EQ(data->switches[1].switchType, switchExit);
 }
 
+// The loader reads as many exit records as the exit count announces (an editor export of
+// a board with two exits keeps both), and the phases after them keep their numbers.
+TEST(Definition, TheExitCountSaysHowManyExitRecordsFollow) {
+    const std::string exitRecords = "case 4:return(1);\ncase 5:\nxSpot=3;ySpot=1;\ninfo1=8;info2=-4;\nbreak;\n";
+    struct Case {
+        std::string records;
+        std::size_t exits;
+    };
+    const Case cases[] = {
+        {"case 4:return(0);\n", 0},
+        {exitRecords, 1},
+        {"case 4:return(2);\ncase 5:\nxSpot=3;ySpot=1;\ninfo1=8;info2=-4;\nbreak;\n"
+         "case 6:\nxSpot=0;ySpot=1;\ninfo1=9;info2=-4;\nbreak;\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        std::string text = replaced(kSmall, exitRecords, c.records);
+        // renumber the five count phases after the exit records
+        const int first = 5 + static_cast<int>(c.exits);
+        const std::string tail = "case 6:return(0);\ncase 7:return(0);\ncase 8:return(0);\ncase 9:return(0);\ncase 10:return(0);\n";
+        std::string counts;
+        for (int p = first; p < first + 5; ++p) counts += "case " + std::to_string(p) + ":return(0);\n";
+        text = replaced(text, tail, counts);
+        DefinitionError e;
+        auto def = LevelDefinition::parse(text, "level.txt", &e);
+        ASSERT_TRUE(def) << e.message();
+        auto data = readLevelData(*def, &e);
+        ASSERT_TRUE(data) << c.exits << " exits: " << e.message();
+        EXPECT_EQ(data->exits.size(), c.exits);
+        EXPECT_TRUE(data->holeCountAnswered);
+        EXPECT_EQ(writeLevelDefinition(*data), text);
+        Board b;
+        ASSERT_TRUE(loadLevel(b, *def, {}, &e)) << e.message();
+        EXPECT_EQ(b.exitDoors.size(), c.exits);
+    }
+}
+
 TEST(Library, FindsByRoutineNameAndParsesOnce) {
     LevelLibrary lib(quillop_board_fixture_files);
     DefinitionError e;
     const LevelDefinition* def = lib.find("trivial_level", &e);
     ASSERT_TRUE(def) << e.message();
     EXPECT_EQ(lib.find("trivial_level", &e), def);
+}
+
+TEST(LevelName, MadeAndReadInOneForm) {
     EXPECT_EQ(routineName(0, 0), "group0level0");
     EXPECT_EQ(routineName(100, 0), "group100level0");
     EXPECT_EQ(routineName(3, 14), "group3level14");
+    EXPECT_EQ(parseRoutineName("group3level14"), (LevelName{3, 14}));
+    EXPECT_EQ(parseRoutineName("group100level0"), (LevelName{100, 0}));
+    for (const char* bad : {"group03level1", "group3level01", "group3level", "grouplevel1", "group3level1x", "group-3level1",
+                            "group 3level1", "Group3level1", "group3Level1", "levelInfo0", "", "group99999level0",
+                            "group3level14.txt"})
+        EXPECT_FALSE(parseRoutineName(bad).has_value()) << bad;
 }
 
 TEST(Library, AMissingDefinitionIsReported) {

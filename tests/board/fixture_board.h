@@ -66,8 +66,7 @@ public:
         d.gameSizeY = rows;
         d.gameSizeX = cols;
         d.movesGoal = 5;
-        d.gameGrid.assign(static_cast<std::size_t>(rows * cols), 0);
-        d.bgGrid.assign(static_cast<std::size_t>(rows * cols), 0);
+        d.makeGrids();
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1) cell(r, c, cellWall);
@@ -93,11 +92,11 @@ public:
     }
 
     Fixture& cell(int r, int c, int code) {
-        d.gameGrid[static_cast<std::size_t>(r * d.gameSizeX + c)] = code;
+        d.gameGrid.set(r, c, code);
         return *this;
     }
     Fixture& bg(int r, int c, int code) {
-        d.bgGrid[static_cast<std::size_t>(r * d.gameSizeX + c)] = code;
+        d.bgGrid.set(r, c, code);
         return *this;
     }
     Fixture& goal(int moves) {

@@ -18,8 +18,9 @@
 
 #include "board/level_definition.h"
 #include "board/level_loader.h"
+#include "board/level_name.h"
 #include "level_facts.h"
-#include "tests/levels/solution_files.h"
+#include "tools/common/text_file.h"
 #include "tools/solver/solution_trace.h"
 #include "tools/solver/solver.h"
 
@@ -28,8 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using board::Board;
 using solver::SolutionTrace;
-using solution_files::parseName;
-using solution_files::readFile;
+using tools::readTextFile;
 
 struct Options {
     fs::path levels, solutions, data;
@@ -260,7 +260,7 @@ std::string sequenceNote(const std::string& s) { return " (" + std::to_string(s.
 Report checkLevel(const LevelFile& file, const Options& opt, const levelcheck::LevelFactsFile& facts) {
     Report rep;
     auto& fail = rep.failures;
-    const auto text = readFile(file.path);
+    const auto text = readTextFile(file.path);
     if (!text) {
         fail.push_back("cannot read " + file.path.string());
         return rep;
@@ -289,7 +289,7 @@ Report checkLevel(const LevelFile& file, const Options& opt, const levelcheck::L
 
     // The stored solutions replay to a finish.
     StoredSolutions stored;
-    if (const auto solText = readFile(opt.solutions / (file.name + ".txt"))) {
+    if (const auto solText = readTextFile(opt.solutions / (file.name + ".txt"))) {
         stored = readSolutions(*solText, fail);
     } else {
         fail.push_back("no stored solutions " + (opt.solutions / (file.name + ".txt")).string());
@@ -406,7 +406,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto dataText = readFile(opt.data);
+    const auto dataText = readTextFile(opt.data);
     if (!dataText) {
         std::fprintf(stderr, "%s: cannot be read\n", opt.data.string().c_str());
         return 2;
@@ -423,7 +423,10 @@ int main(int argc, char** argv) {
         LevelFile f;
         f.name = entry.path().stem().string();
         f.path = entry.path();
-        if (!parseName(f.name, f.group, f.level)) continue;
+        const auto name = board::parseRoutineName(f.name);
+        if (!name) continue;
+        f.group = name->group;
+        f.level = name->level;
         if (opt.group && f.group != *opt.group) continue;
         if (!opt.names.empty() && std::find(opt.names.begin(), opt.names.end(), f.name) == opt.names.end()) continue;
         files.push_back(f);

@@ -23,7 +23,7 @@ board::Board boardOf(const std::string& layout) {
         return b;
     }
     board::DefinitionError defError;
-    const auto def = board::LevelDefinition::parse(leveldesign::definitionText(*data, source->answerHoleCount),
+    const auto def = board::LevelDefinition::parse(board::writeLevelDefinition(*data),
                                                    "fixture", &defError);
     if (!def || !board::loadLevel(b, *def, {}, &defError)) ADD_FAILURE() << defError.message();
     return b;

@@ -1,6 +1,6 @@
 #pragma once
+#include "board/level_data.h"
 #include "finding.h"
-#include "level_content.h"
 #include "level_facts.h"
 
 namespace levelcheck {
@@ -27,6 +27,6 @@ void checkDepartureTotals(const DepartureTally& total, const DepartureTally& lim
 // and beams, moving doors, arrows, holes, records against cells, eggs, snake, codes, wall
 // pieces and corner decorations. The few per-level facts the rules name (laser heads in
 // the ring) come from `facts`.
-void checkContentRules(const LevelContent& level, const LevelFacts& facts, Findings& findings, DepartureTally& tally);
+void checkContentRules(const board::LevelData& level, const LevelFacts& facts, Findings& findings, DepartureTally& tally);
 
 }  // namespace levelcheck

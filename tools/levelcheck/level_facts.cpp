@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/cell_codes.h"
+
 namespace levelcheck {
 namespace {
 
@@ -54,7 +56,7 @@ bool orientation(const std::string& s, const std::string& where) {
 }
 
 int direction(const std::string& s, const std::string& where) {
-    const int d = directionFromName(s);
+    const int d = board::directionFromName(s);
     if (d < 0) throw FormError(where + ": direction \"" + s + "\" unknown");
     return d;
 }
@@ -228,17 +230,6 @@ std::string joined(const std::set<std::string>& s) {
 }
 
 }  // namespace
-
-int directionFromName(const std::string& name) {
-    static const std::map<std::string, int> names{{"up", 0}, {"right", 1}, {"down", 2}, {"left", 3}};
-    const auto it = names.find(name);
-    return it == names.end() ? -1 : it->second;
-}
-
-const char* directionName(long long direction) {
-    static const char* names[] = {"up", "right", "down", "left"};
-    return direction >= 0 && direction < 4 ? names[direction] : "no direction";
-}
 
 const LevelFacts* LevelFactsFile::find(int group, int level) const {
     for (const auto& l : levels)

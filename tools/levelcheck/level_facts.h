@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "finding.h"
-#include "level_content.h"
 
 namespace levelcheck {
+
+// The counts that a definition's count phases return, in walk order.
+struct PhaseCounts {
+    long long switches = 0, exits = 0, regularDoors = 0, laserHeads = 0, movingDoors = 0, oneWays = 0;
+    std::optional<long long> holes;   // empty: the hole-count phase is not answered
+};
 
 // What the episode tables say of one level (tools/leveldata/episodes0-3.json).
 struct LaserPairFact {
@@ -70,8 +75,5 @@ LevelFactsFile parseLevelFacts(const std::string& jsonText, std::vector<Finding>
 
 // The checks of the rows against the episode totals and the first appearances of kinds.
 void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems);
-
-int directionFromName(const std::string& name);   // "up" 0 ... "left" 3; -1 if unknown
-const char* directionName(long long direction);
 
 }  // namespace levelcheck

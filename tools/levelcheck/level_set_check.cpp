@@ -3,28 +3,29 @@
 #include <map>
 #include <string>
 
+#include "board/level_name.h"
 #include "table_row_rules.h"
-#include "trace_decoder.h"
 
 namespace levelcheck {
 
-LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<LevelTrace>& traces, bool allowMissing) {
+LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<DefinitionSource>& sources, bool allowMissing) {
     LevelSetReport report;
     std::map<std::pair<int, int>, long long> eggs;   // (group, level) -> collectibles
-    for (const auto& trace : traces) {
-        Findings f(levelPlace(trace.group, trace.level));
-        if (trace.loaderRefusal) f.add("the board's loader", "reads the definition", *trace.loaderRefusal);
-        const LevelFacts* row = facts.find(trace.group, trace.level);
+    for (const auto& source : sources) {
+        const auto name = board::parseRoutineName(source.name);
+        if (!name) continue;
+        Findings f(levelPlace(name->group, name->level));
+        const LevelFacts* row = facts.find(name->group, name->level);
         if (!row) {
             f.add("table row", "a row in the data file", "none");
-        } else if (eggs.count({trace.group, trace.level})) {
-            f.add("definition", "one", "two (" + trace.source + ")");
-        } else if (auto content = decodeTrace(trace, f)) {
-            checkContentRules(*content, *row, f, report.departures);
-            checkTableRow(*content, *row, f);
-            eggs[{trace.group, trace.level}] = content->collectibles;
+        } else if (eggs.count({name->group, name->level})) {
+            f.add("definition", "one", "two (" + source.origin + ")");
+        } else if (auto data = readDefinition(source, f)) {
+            checkContentRules(*data, *row, f, report.departures);
+            checkTableRow(*data, *row, f);
+            eggs[{name->group, name->level}] = data->collectibles;
         } else {
-            eggs[{trace.group, trace.level}] = 0;
+            eggs[{name->group, name->level}] = 0;
         }
         ++report.levelsChecked;
         report.findings.insert(report.findings.end(), f.list().begin(), f.list().end());

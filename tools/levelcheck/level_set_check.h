@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "content_rules.h"
+#include "definition_reading.h"
 #include "finding.h"
 #include "level_facts.h"
-#include "level_trace.h"
 
 namespace levelcheck {
 
@@ -15,10 +15,11 @@ struct LevelSetReport {
     DepartureTally departures;
 };
 
-// Checks every traced definition against the content rules and its table row, then the
-// episode egg totals (for episodes whose fifteen levels are all present) and the
-// departure limits over the whole set. A level of the table without a definition is a
-// finding unless `allowMissing`.
-LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<LevelTrace>& traces, bool allowMissing);
+// Reads every definition and checks it against the export form, the content rules and
+// its table row, then the episode egg totals (for episodes whose fifteen levels are all
+// present) and the departure limits over the whole set. Sources whose names are no
+// routine names are passed over. A level of the table without a definition is a finding
+// unless `allowMissing`.
+LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<DefinitionSource>& sources, bool allowMissing);
 
 }  // namespace levelcheck

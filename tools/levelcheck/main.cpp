@@ -7,24 +7,15 @@
 // group<G>level<L>.txt in DIR. Exit status 0 when nothing is broken.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "definition_adapter.h"
+#include "board/level_name.h"
+#include "definition_reading.h"
 #include "level_facts.h"
 #include "level_set_check.h"
+#include "tools/common/text_file.h"
 
 namespace {
-
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
-}
 
 int usage() {
     std::cerr << "usage: quillop-levelcheck --data FILE [--dir DIR] [--allow-missing]\n";
@@ -46,13 +37,13 @@ int main(int argc, char** argv) {
     }
     if (dataPath.empty()) return usage();
 
-    std::string json;
-    if (!readFile(dataPath, json)) {
+    const auto json = tools::readTextFile(dataPath);
+    if (!json) {
         std::cerr << "data file " << dataPath << ": cannot be read\n";
         return 2;
     }
     std::vector<Finding> problems;
-    const LevelFactsFile facts = parseLevelFacts(json, problems);
+    const LevelFactsFile facts = parseLevelFacts(*json, problems);
     checkLevelFacts(facts, problems);
     if (!problems.empty()) {
         for (const auto& p : problems) std::cout << p.text() << "\n";
@@ -67,15 +58,14 @@ int main(int argc, char** argv) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
             if (entry.path().extension() != ".txt") continue;
-            int g, l;
             const std::string name = entry.path().stem().string();
-            if (!parseDefinitionName(name, g, l)) continue;
-            DefinitionSource s{name, entry.path().string(), {}};
-            if (!readFile(entry.path(), s.text)) {
-                std::cout << s.origin << ": cannot be read\n";
+            if (!board::isRoutineName(name)) continue;
+            const auto text = tools::readTextFile(entry.path());
+            if (!text) {
+                std::cout << entry.path().string() << ": cannot be read\n";
                 return 1;
             }
-            sources.push_back(std::move(s));
+            sources.push_back({name, entry.path().string(), *text});
         }
         if (ec) {
             std::cerr << "directory " << dir << ": " << ec.message() << "\n";
@@ -84,28 +74,15 @@ int main(int argc, char** argv) {
         std::sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     }
 
-    std::vector<LevelTrace> traces;
-    std::vector<Finding> unreadable;
-    for (const auto& s : sources) {
-        int g, l;
-        if (!parseDefinitionName(s.name, g, l)) continue;
-        if (!facts.find(g, l)) {   // episodes the data file does not cover (the bonus level)
-            std::cout << s.origin << ": skipped, no table row\n";
-            continue;
-        }
-        std::string error;
-        if (auto trace = traceDefinition(s, error)) {
-            trace->group = g;
-            trace->level = l;
-            trace->source = s.origin;
-            traces.push_back(std::move(*trace));
-        } else {
-            unreadable.push_back({levelPlace(g, l), "definition " + s.origin, "readable by the interpreter", error});
-        }
-    }
+    // Episodes the data file does not cover (the bonus level) are named and passed over.
+    std::erase_if(sources, [&](const DefinitionSource& s) {
+        const auto name = board::parseRoutineName(s.name);
+        if (!name || facts.find(name->group, name->level)) return false;
+        std::cout << s.origin << ": skipped, no table row\n";
+        return true;
+    });
 
-    LevelSetReport report = checkLevelSet(facts, traces, allowMissing);
-    report.findings.insert(report.findings.begin(), unreadable.begin(), unreadable.end());
+    const LevelSetReport report = checkLevelSet(facts, sources, allowMissing);
     for (const auto& f : report.findings) std::cout << f.text() << "\n";
     const auto& d = report.departures;
     std::cout << report.levelsChecked << " levels checked, " << report.levelsMissing << " missing"

@@ -4,13 +4,15 @@
 #include <map>
 #include <string>
 
-#include "content_codes.h"
+#include "board/cell_codes.h"
+#include "board/devices.h"
+#include "board/snake_pieces.h"
 #include "laser_pairs.h"
-#include "snake_pieces.h"
 
 namespace levelcheck {
 namespace {
 
+using namespace board;
 using std::to_string;
 
 std::string countText(const std::optional<long long>& v) { return v ? to_string(*v) : "not answered"; }
@@ -38,44 +40,43 @@ std::string pairText(bool vertical, std::optional<int> listed, std::optional<int
 
 }  // namespace
 
-void checkTableRow(const LevelContent& l, const LevelFacts& t, Findings& f) {
-    f.expectEqual("columns", static_cast<long long>(t.columns), l.sizeX);
-    f.expectEqual("rows", static_cast<long long>(t.rows), l.sizeY);
-    f.expectEqual("movesGoal", static_cast<long long>(t.movesGoal), l.movesGoal);
-    f.expectEqual("eggs (collectibles)", static_cast<long long>(t.eggs), l.collectibles);
-    f.expectEqual("snake length", static_cast<long long>(t.snakeLength), l.length);
-    if (t.heading != l.direction) f.add("snake heading", directionName(t.heading), directionName(l.direction));
-    f.expectEqual("bent start body", t.bent, snakeIsBent(l.snake));
+void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) {
+    f.expectEqual("columns", t.columns, l.gameSizeX);
+    f.expectEqual("rows", t.rows, l.gameSizeY);
+    f.expectEqual("movesGoal", t.movesGoal, l.movesGoal);
+    f.expectEqual("eggs (collectibles)", t.eggs, l.collectibles);
+    f.expectEqual("snake length", t.snakeLength, l.length);
+    if (t.heading != l.myDirection) f.add("snake heading", directionName(t.heading), directionName(l.myDirection));
+    f.expectEqual("bent start body", t.bent, laidSnakeIsBent(l.myX, l.myY));
 
     // Elements: counts of the cells that carry no entity.
     std::map<int, int> cells;
-    for (int r = 0; r < l.game.rows(); ++r)
-        for (int c = 0; c < l.game.columns(); ++c) ++cells[l.game.at(r, c)];
+    for (const int v : l.gameGrid.cells()) ++cells[v];
     const auto& e = t.elements;
-    f.expectEqual("small food", e.food, cells[code::kFood]);
-    f.expectEqual("big food", e.bigFood, cells[code::kFoodBig]);
-    f.expectEqual("blocks", e.blocks, cells[code::kBlock]);
+    f.expectEqual("small food", e.food, cells[cellFood]);
+    f.expectEqual("big food", e.bigFood, cells[cellFoodBig]);
+    f.expectEqual("blocks", e.blocks, cells[cellBlock]);
     for (int h = 1; h <= 3; ++h)
         f.expectEqual("break blocks with " + to_string(h) + " hit" + (h > 1 ? "s" : "") + " left",
-                      e.breakBlocks[static_cast<std::size_t>(h - 1)], cells[code::kBreakBlock + h - 1]);
+                      e.breakBlocks[static_cast<std::size_t>(h - 1)], cells[cellBreakBlock + h - 1]);
     int breakBlocksMore = 0;
-    for (int v = code::kBreakBlock + 3; v <= code::kBreakBlock + 9; ++v) breakBlocksMore += cells[v];
+    for (int v = cellBreakBlock + 3; v <= cellBreakBlock + 9; ++v) breakBlocksMore += cells[v];
     f.expectEqual("break blocks with more than 3 hits left", 0, breakBlocksMore);
-    f.expectEqual("reversers", e.reversers, cells[code::kReverser]);
-    f.expectEqual("saw blades", e.blades, cells[code::kBlade]);
+    f.expectEqual("reversers", e.reversers, cells[cellReverser]);
+    f.expectEqual("saw blades", e.blades, cells[cellBlade]);
 
     // Driving switches by colour slot, with what each drives.
     Findings quiet(f.where());   // the pairing faults are reported by the content rules
     const auto pairs = findLaserPairs(l, quiet);
-    std::map<long long, std::size_t> pairOfHead;   // laser id -> pair index
+    std::map<int, std::size_t> pairOfHead;   // laser id -> pair index
     for (std::size_t p = 0; p < pairs.size(); ++p) {
-        pairOfHead[l.lasers[pairs[p].first].id] = p;
-        pairOfHead[l.lasers[pairs[p].second].id] = p;
+        pairOfHead[l.laserHeads[pairs[p].first].id] = p;
+        pairOfHead[l.laserHeads[pairs[p].second].id] = p;
     }
     std::vector<bool> pairDriven(pairs.size(), false);
-    std::map<long long, const SwitchRecord*> bySlot;
+    std::map<int, const SwitchRecord*> bySlot;
     for (const auto& s : l.switches)
-        if (s.type == 0 || s.type == 1) bySlot[s.slot] = &s;
+        if (s.switchType != switchExit) bySlot[s.linkNumber] = &s;
     for (const auto& want : t.switches) {
         const std::string what = "switch of colour slot " + to_string(want.slot);
         const auto it = bySlot.find(want.slot);
@@ -85,16 +86,18 @@ void checkTableRow(const LevelContent& l, const LevelFacts& t, Findings& f) {
         }
         const SwitchRecord& s = *it->second;
         bySlot.erase(it);
-        if (s.type != want.type) f.add(what + " kind", want.type == 0 ? "one-shot" : "held", s.type == 0 ? "one-shot" : "held");
+        if (s.switchType != want.type)
+            f.add(what + " kind", want.type == 0 ? "one-shot" : "held", s.switchType == 0 ? "one-shot" : "held");
         int doors = 0;
         std::vector<PairSeen> seen;
-        for (long long d : s.driven) {
-            if (std::any_of(l.doors.begin(), l.doors.end(), [&](const DoorRecord& r) { return r.id == d; })) ++doors;
+        for (int d : s.linkInfo) {
+            if (std::any_of(l.regularDoors.begin(), l.regularDoors.end(), [&](const RegularDoorRecord& r) { return r.id == d; }))
+                ++doors;
             const auto p = pairOfHead.find(d);
             if (p != pairOfHead.end()) {
                 pairDriven[p->second] = true;
-                const auto head = std::find_if(l.lasers.begin(), l.lasers.end(), [&](const LaserRecord& r) { return r.id == d; });
-                seen.push_back({pairs[p->second].vertical, static_cast<int>(head->angle), static_cast<int>(pairs[p->second].beam.size())});
+                const auto head = std::find_if(l.laserHeads.begin(), l.laserHeads.end(), [&](const LaserHeadRecord& r) { return r.id == d; });
+                seen.push_back({pairs[p->second].vertical, head->angle, static_cast<int>(pairs[p->second].beam.size())});
             }
         }
         f.expectEqual(what + " regular doors driven", want.doors, doors);
@@ -120,7 +123,7 @@ void checkTableRow(const LevelContent& l, const LevelFacts& t, Findings& f) {
         }
     }
     for (const auto& [slot, s] : bySlot)
-        f.add("switch of colour slot " + to_string(slot), "none (the table lists no such switch)", s->type == 0 ? "one-shot" : "held");
+        f.add("switch of colour slot " + to_string(slot), "none (the table lists no such switch)", s->switchType == 0 ? "one-shot" : "held");
 
     // Always-on pairs: the pairs that no switch drives.
     int wantVertical = 0, wantHorizontal = 0, foundVertical = 0, foundHorizontal = 0;
@@ -133,27 +136,29 @@ void checkTableRow(const LevelContent& l, const LevelFacts& t, Findings& f) {
     // Moving door, arrows, holes.
     const std::string wantMoving = !t.movingDoorState ? "none" : *t.movingDoorState ? "closed" : "open";
     std::string foundMoving = "none";
-    if (l.movingDoors.size() == 1) foundMoving = l.movingDoors[0].state == 1 ? "closed" : l.movingDoors[0].state == 0 ? "open" : "state " + to_string(l.movingDoors[0].state);
-    else if (l.movingDoors.size() > 1) foundMoving = to_string(l.movingDoors.size()) + " doors";
+    if (l.doorMoves.size() == 1) foundMoving = l.doorMoves[0].state == 1 ? "closed" : "open";
+    else if (l.doorMoves.size() > 1) foundMoving = to_string(l.doorMoves.size()) + " doors";
     f.expectEqual("moving door", wantMoving, foundMoving);
     std::vector<int> arrows;
-    for (const auto& o : l.oneWays) arrows.push_back(static_cast<int>(o.dir));
+    for (const auto& o : l.oneWays) arrows.push_back(o.dir);
     f.expectEqual("one-way arrows", directions(t.oneWays), directions(arrows));
     f.expectEqual("hole pairs", to_string(t.holePairs), l.holes.size() % 2 ? to_string(l.holes.size()) + " holes" : to_string(l.holes.size() / 2));
 
     // The counts returned and the phases answered.
-    f.expectEqual("switch count", t.counts.switches, l.counts.switches);
-    f.expectEqual("exit count", t.counts.exits, l.counts.exits);
-    f.expectEqual("regular door count", t.counts.regularDoors, l.counts.regularDoors);
-    f.expectEqual("laser head count", t.counts.laserHeads, l.counts.laserHeads);
-    f.expectEqual("moving door count", t.counts.movingDoors, l.counts.movingDoors);
-    f.expectEqual("one-way count", t.counts.oneWays, l.counts.oneWays);
-    f.expectEqual("hole count", countText(t.counts.holes), countText(l.counts.holes));
-    f.expectEqual("last phase answered", t.lastPhase, l.lastPhase);
+    auto size = [](const auto& records) { return static_cast<long long>(records.size()); };
+    f.expectEqual("switch count", t.counts.switches, size(l.switches));
+    f.expectEqual("exit count", t.counts.exits, size(l.exits));
+    f.expectEqual("regular door count", t.counts.regularDoors, size(l.regularDoors));
+    f.expectEqual("laser head count", t.counts.laserHeads, size(l.laserHeads));
+    f.expectEqual("moving door count", t.counts.movingDoors, size(l.doorMoves));
+    f.expectEqual("one-way count", t.counts.oneWays, size(l.oneWays));
+    const std::optional<long long> holes = l.holeCountAnswered ? std::optional(size(l.holes)) : std::nullopt;
+    f.expectEqual("hole count", countText(t.counts.holes), countText(holes));
+    f.expectEqual("last phase answered", t.lastPhase, l.lastPhase());
     if (t.exitSwitchIndex) {
         int index = -1;
         for (std::size_t k = 0; k < l.switches.size(); ++k)
-            if (l.switches[k].type == 2 && index < 0) index = static_cast<int>(k);
+            if (l.switches[k].switchType == switchExit && index < 0) index = static_cast<int>(k);
         f.expectEqual("position of the exit switch among the switch records (from 0)", *t.exitSwitchIndex, index);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include "board/level_data.h"
 #include "finding.h"
-#include "level_content.h"
 #include "level_facts.h"
 
 namespace levelcheck {
@@ -8,6 +8,6 @@ namespace levelcheck {
 // Everything that the episode tables say of one level: header, snake, exit, element
 // counts, driving switches with what they drive, always-on laser pairs, the moving door,
 // arrows, hole pairs, the counts returned and the last phase answered.
-void checkTableRow(const LevelContent& level, const LevelFacts& facts, Findings& findings);
+void checkTableRow(const board::LevelData& level, const LevelFacts& facts, Findings& findings);
 
 }  // namespace levelcheck

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "board/cell_codes.h"
-#include "content_codes.h"
-#include "level_content.h"
-#include "snake_pieces.h"
-#include "wall_pieces.h"
+#include "board/laser_rules.h"
+#include "board/snake_pieces.h"
+#include "board/wall_pieces.h"
 
 namespace leveldesign {
 namespace {
 
-using levelcheck::Cell;
-
-constexpr int kDr[] = {-1, 0, 1, 0};
-constexpr int kDc[] = {0, 1, 0, -1};
+struct Cell {
+    int column = 0;
+    int row = 0;
+};
 
 std::string at(int column, int row) { return "(column " + std::to_string(column) + ", row " + std::to_string(row) + ")"; }
 
@@ -56,8 +56,8 @@ public:
             return fail(s_.boardLine, "the board is " + std::to_string(cols_) + " x " + std::to_string(rows_) +
                                           "; at most " + std::to_string(board::largestBoardColumns) + " x " +
                                           std::to_string(board::largestBoardRows));
-        game_ = levelcheck::Grid(rows_, cols_);
-        bg_ = levelcheck::Grid(rows_, cols_);
+        game_ = board::Grid(rows_, cols_, board::cellEmpty);
+        bg_ = board::Grid(rows_, cols_, board::decoNone);
         if (!cells() || !walls() || !snake() || !beams()) return std::nullopt;
         decorations();
         if (!wallDecorations() || !records()) return std::nullopt;
@@ -65,16 +65,10 @@ public:
         d_.gameSizeY = rows_;
         d_.gameSizeX = cols_;
         d_.movesGoal = s_.movesGoal;
-        d_.gameGrid.assign(static_cast<std::size_t>(rows_ * cols_), 0);
-        d_.bgGrid.assign(static_cast<std::size_t>(rows_ * cols_), 0);
-        int eggs = 0;
-        for (int r = 0; r < rows_; ++r)
-            for (int c = 0; c < cols_; ++c) {
-                d_.gameGrid[static_cast<std::size_t>(r * cols_ + c)] = game_.at(r, c);
-                d_.bgGrid[static_cast<std::size_t>(r * cols_ + c)] = bg_.at(r, c);
-                eggs += game_.at(r, c) == board::cellEgg;
-            }
-        d_.collectibles = eggs;
+        d_.gameGrid = game_;
+        d_.bgGrid = bg_;
+        d_.collectibles = static_cast<int>(std::count(game_.cells().begin(), game_.cells().end(), board::cellEgg));
+        d_.holeCountAnswered = s_.answerHoleCount;
         return d_;
     }
 
@@ -140,12 +134,12 @@ private:
     }
 
     bool walls() {
-        const levelcheck::Grid plain = game_;
+        const board::Grid plain = game_;
         for (int r = 1; r + 1 < rows_; ++r)
             for (int c = 1; c + 1 < cols_; ++c)
-                if (plain.at(r, c) == board::cellWall) game_.set(r, c, levelcheck::wallPieceByNeighbours(plain, r, c));
+                if (plain.at(r, c) == board::cellWall) game_.set(r, c, board::wallPieceByNeighbours(plain, r, c));
         for (const auto& w : s_.wallCodes) {
-            if (!game_.onBoard(w.row, w.column) || sym(w.row, w.column) != '#')
+            if (!game_.inside(w.row, w.column) || sym(w.row, w.column) != '#')
                 return failed(w.line, "wall code " + std::to_string(w.code) + " at " + at(w.column, w.row) + ": no wall there");
             if (w.code < board::cellWall || w.code > board::cellWallRound4)
                 return failed(w.line, "wall code " + std::to_string(w.code) + " is no wall piece");
@@ -162,8 +156,8 @@ private:
             if (p.column != head_[0].column || p.row != head_[0].row)
                 return failed(p.line, "the snake line's head is not the '@' cell " + at(head_[0].column, head_[0].row));
             for (char d : p.toTail) {
-                const int dir = std::string("URDL").find(d);
-                path.push_back({path.back().column + kDc[dir], path.back().row + kDr[dir]});
+                const int dir = static_cast<int>(std::string_view("URDL").find(d));
+                path.push_back({path.back().column + board::colStep(dir), path.back().row + board::rowStep(dir)});
             }
         } else {
             // Follow the body from the head: each segment has one unvisited body cell beside it.
@@ -171,8 +165,8 @@ private:
             while (true) {
                 std::vector<Cell> next;
                 for (int d = 0; d < 4; ++d) {
-                    const Cell n{path.back().column + kDc[d], path.back().row + kDr[d]};
-                    if (game_.onBoard(n.row, n.column) && sym(n.row, n.column) == 'o' && !seen.count({n.row, n.column}))
+                    const Cell n{path.back().column + board::colStep(d), path.back().row + board::rowStep(d)};
+                    if (game_.inside(n.row, n.column) && sym(n.row, n.column) == 'o' && !seen.count({n.row, n.column}))
                         next.push_back(n);
                 }
                 if (next.empty()) break;
@@ -185,24 +179,24 @@ private:
         }
         std::set<std::pair<int, int>> onPath;
         for (const auto& c : path) {
-            if (!game_.onBoard(c.row, c.column) || (sym(c.row, c.column) != '@' && sym(c.row, c.column) != 'o'))
+            if (!game_.inside(c.row, c.column) || (sym(c.row, c.column) != '@' && sym(c.row, c.column) != 'o'))
                 return failed(s_.snake ? s_.snake->line : s_.boardLine, "the snake's path leaves its cells at " + at(c.column, c.row));
             if (!onPath.insert({c.row, c.column}).second)
                 return failed(s_.snake ? s_.snake->line : s_.boardLine, "the snake's path crosses itself at " + at(c.column, c.row));
         }
         if (onPath != snakeCells_) return failed(s_.boardLine, "some snake cells 'o' are not on the snake's path");
         if (path.size() < 2) return failed(s_.boardLine, "the snake needs a body");
-        for (std::size_t k = 0; k < path.size(); ++k) {
-            const int code = levelcheck::snakePieceCode(path, k);
-            if (code < 0) return failed(s_.boardLine, "the snake turns back on itself at segment " + std::to_string(k));
-            game_.set(path[k].row, path[k].column, code);
-        }
-        d_.length = static_cast<int>(path.size());
-        d_.myDirection = levelcheck::directionBetween(path[1], path[0]);
         for (const auto& c : path) {
             d_.myX.push_back(c.column);
             d_.myY.push_back(c.row);
         }
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const int code = board::laidPieceCode(d_.myX, d_.myY, k);
+            if (code < 0) return failed(s_.boardLine, "the snake turns back on itself at segment " + std::to_string(k));
+            game_.set(path[k].row, path[k].column, code);
+        }
+        d_.length = static_cast<int>(path.size());
+        d_.myDirection = board::neighbourDirection(path[1].row, path[1].column, path[0].row, path[0].column);
         return true;
     }
 
@@ -213,22 +207,24 @@ private:
         for (const auto& h : lasers_) {
             const int angle = game_.at(h.row, h.column) - board::cellLaserHeadUp;
             if (angle != board::dirRight && angle != board::dirDown) continue;
-            std::vector<Cell> between;
-            int r = h.row + kDr[angle], c = h.column + kDc[angle];
-            while (game_.onBoard(r, c) && game_.at(r, c) == 0 && !switchCell(c, r)) {
-                between.push_back({c, r});
-                r += kDr[angle];
-                c += kDc[angle];
-            }
+            const board::BeamReach reach = board::beamReach(game_, h.row, h.column, angle);
+            int r = reach.endRow, c = reach.endColumn;
+            for (const auto& [br, bc] : reach.cells)
+                if (game_.at(br, bc) != board::cellEmpty || switchCell(bc, br)) {
+                    r = br;
+                    c = bc;
+                    break;
+                }
             const int back = board::reverseOf(angle);
-            if (!game_.onBoard(r, c) || game_.at(r, c) != board::cellLaserHeadUp + back)
+            if (r != reach.endRow || c != reach.endColumn || !reach.metHead ||
+                game_.at(r, c) != board::cellLaserHeadUp + back)
                 return failed(line(h.row), "the laser head at " + at(h.column, h.row) +
                                                " meets no head firing back across floor (stopped at " + at(c, r) + ")");
-            const int base = angle == board::dirDown ? board::cellBeamTop : board::cellBeamLeft;
-            for (std::size_t k = 0; k < between.size(); ++k) {
-                const int code = k == 0 ? base : k + 1 == between.size() ? base + 2 : base + 1;
-                game_.set(between[k].row, between[k].column, code);
-                bg_.set(between[k].row, between[k].column, code + board::beamMemoryOffset);
+            const board::BeamLine beam = board::beamLineOf(angle);
+            for (std::size_t k = 0; k < reach.cells.size(); ++k) {
+                const int code = board::beamPiece(beam, k, reach.cells.size());
+                game_.set(reach.cells[k].first, reach.cells[k].second, code);
+                bg_.set(reach.cells[k].first, reach.cells[k].second, code + board::beamMemoryOffset);
             }
             pairOf_[{h.row, h.column}] = {c, r};
             pairOf_[{r, c}] = h;
@@ -253,8 +249,8 @@ private:
         for (const auto& u : s_.undecorated) skip.insert({u.row, u.column});
         for (int r = 0; r < rows_; ++r)
             for (int c = 0; c < cols_; ++c) {
-                if (levelcheck::code::isWall(game_.at(r, c)) || bg_.at(r, c) != 0 || skip.count({r, c})) continue;
-                const int d = levelcheck::decorationFor(levelcheck::closedCorners(game_, r, c));
+                if (board::isWall(game_.at(r, c)) || bg_.at(r, c) != 0 || skip.count({r, c})) continue;
+                const int d = board::decorationFor(board::closedCorners(game_, r, c));
                 if (storableDecoration(d)) bg_.set(r, c, d);
             }
     }
@@ -262,7 +258,7 @@ private:
     // Only under walls: a floor cell's decoration always follows the walls around it.
     bool wallDecorations() {
         for (const auto& d : s_.wallDecorations) {
-            if (!game_.onBoard(d.row, d.column) || sym(d.row, d.column) != '#')
+            if (!game_.inside(d.row, d.column) || sym(d.row, d.column) != '#')
                 return failed(d.line, "decoration " + std::to_string(d.code) + " at " + at(d.column, d.row) + ": no wall there");
             if (d.code < board::decoCorner1 || d.code > board::decoCornerDiagonal + 1)
                 return failed(d.line, "decoration " + std::to_string(d.code) + " is no corner decoration");
@@ -352,10 +348,10 @@ private:
             }
             d_.switches.push_back(rec);
         }
-        d_.exits.push_back({exits_[0].column, exits_[0].row, exitId, board::noId, 0});
+        d_.exits.push_back({exits_[0].column, exits_[0].row, exitId, board::noId});
         for (const auto& d : doors_) {
             const char owner = decl(s_.doors, sym(d.row, d.column))->switchSymbol;
-            d_.regularDoors.push_back({d.column, d.row, doorId[{d.row, d.column}], switchId[owner], 1, 0});
+            d_.regularDoors.push_back({d.column, d.row, doorId[{d.row, d.column}], switchId[owner], 1});
         }
         for (const auto& l : lasers_) {
             const char owner = decl(s_.lasers, sym(l.row, l.column))->switchSymbol;
@@ -375,8 +371,8 @@ private:
             d_.laserHeads.push_back(rec);
         }
         for (const auto& m : moving_)
-            d_.doorMoves.push_back({m.column, m.row, game_.at(m.row, m.column) == board::cellDoorMoveClosed ? 1 : 0, 0});
-        for (const auto& a : arrows_) d_.oneWays.push_back({a.column, a.row, game_.at(a.row, a.column) - board::cellOneWayUp, 0});
+            d_.doorMoves.push_back({m.column, m.row, game_.at(m.row, m.column) == board::cellDoorMoveClosed ? 1 : 0});
+        for (const auto& a : arrows_) d_.oneWays.push_back({a.column, a.row, game_.at(a.row, a.column) - board::cellOneWayUp});
         for (const auto& h : holes_) {
             const char symbol = sym(h.row, h.column);
             std::vector<Cell> pair;
@@ -386,7 +382,7 @@ private:
                 return failed(decl(s_.holes, symbol)->line, std::string("hole '") + symbol + "' stands on " +
                                                                 std::to_string(pair.size()) + " cells; a pair wanted");
             const Cell other = pair[0].row == h.row && pair[0].column == h.column ? pair[1] : pair[0];
-            d_.holes.push_back({h.column, h.row, holeId[{h.row, h.column}], holeId[{other.row, other.column}], 0});
+            d_.holes.push_back({h.column, h.row, holeId[{h.row, h.column}], holeId[{other.row, other.column}]});
         }
         if (!s_.answerHoleCount && !d_.holes.empty())
             return failed(s_.boardLine, "noholephase on a level with holes");
@@ -396,7 +392,7 @@ private:
     const LayoutSource& s_;
     LayoutError& e_;
     int rows_ = 0, cols_ = 0;
-    levelcheck::Grid game_, bg_;
+    board::Grid game_, bg_;
     board::LevelData d_;
     std::map<char, std::vector<Cell>> switchCells_;
     std::vector<Cell> exits_, moving_, arrows_, head_, doors_, lasers_, holes_;   // row by row
@@ -408,17 +404,6 @@ private:
 
 std::optional<board::LevelData> buildLevel(const LayoutSource& source, LayoutError& error) {
     return Builder(source, error).run();
-}
-
-std::string definitionText(const board::LevelData& data, bool answerHoleCount) {
-    std::string text = board::writeLevelDefinition(data);
-    if (answerHoleCount || !data.holes.empty()) return text;
-    // Without holes the hole count "case N:return(0);" is the last line before the brace.
-    const std::size_t close = text.size() - 1;
-    const std::size_t start = text.rfind("\ncase ", close) + 1;
-    const std::string last = text.substr(start, close - start);
-    if (last.size() > 12 && last.compare(last.size() - 12, 12, ":return(0);\n") == 0) text.erase(start, close - start);
-    return text;
 }
 
 }  // namespace leveldesign

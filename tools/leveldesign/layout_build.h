@@ -10,12 +10,9 @@ namespace leveldesign {
 
 // A layout turned into the level data that its definition holds: wall pieces from their
 // neighbours, corner decorations from the walls, the snake's pieces, the beams with their
-// memory, and the device records with ids given in a fixed order.
+// memory, and the device records with ids given in a fixed order. Without the hole-count
+// phase when the layout says so.
 std::optional<board::LevelData> buildLevel(const LayoutSource& source, LayoutError& error);
-
-// The definition text in the export form; without the hole-count phase when the layout
-// says so.
-std::string definitionText(const board::LevelData& data, bool answerHoleCount);
 
 // The ids the records get, in record order: switches, the exit, regular doors, laser
 // heads, holes.

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "board/cell_codes.h"
+
 namespace leveldesign {
 namespace {
 
@@ -23,13 +25,6 @@ bool toInt(const std::string& s, int& out) {
     return true;
 }
 
-int angleOf(const std::string& s) {
-    if (s == "up") return 0;
-    if (s == "right") return 1;
-    if (s == "down") return 2;
-    if (s == "left") return 3;
-    return -1;
-}
 
 }  // namespace
 
@@ -99,7 +94,7 @@ std::optional<LayoutSource> parseLayoutSource(const std::string& text, LayoutErr
         } else if (key == "laser") {
             LaserDecl l;
             l.line = n;
-            if ((w.size() != 3 && w.size() != 4) || !symbol(w[1], l.symbol) || (l.angle = angleOf(w[2])) < 0 ||
+            if ((w.size() != 3 && w.size() != 4) || !symbol(w[1], l.symbol) || (l.angle = board::directionFromName(w[2])) < 0 ||
                 (w.size() == 4 && w[3].size() != 1))
                 return fail("laser SYMBOL up|right|down|left [SWITCHSYMBOL]");
             if (w.size() == 4) l.switchSymbol = w[3][0];

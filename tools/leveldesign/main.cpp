@@ -6,23 +6,11 @@
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
+#include "board/level_name.h"
 #include "layout_build.h"
 #include "layout_source.h"
-
-namespace {
-
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-}  // namespace
+#include "tools/common/text_file.h"
 
 int main(int argc, char** argv) {
     bool check = false;
@@ -45,34 +33,34 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::set<std::string> written;
     for (const auto& path : layouts) {
-        std::string text;
-        if (!readFile(path, text)) {
+        const auto text = tools::readTextFile(path);
+        if (!text) {
             std::cerr << path << ": cannot be read\n";
             ++failures;
             continue;
         }
         leveldesign::LayoutError error;
-        const auto source = leveldesign::parseLayoutSource(text, error);
+        const auto source = leveldesign::parseLayoutSource(*text, error);
         const auto data = source ? leveldesign::buildLevel(*source, error) : std::nullopt;
         if (!data) {
             std::cerr << path << ":" << error.line << ": " << error.reason << "\n";
             ++failures;
             continue;
         }
-        const std::string name = "group" + std::to_string(source->group) + "level" + std::to_string(source->level);
+        const std::string name = board::routineName(source->group, source->level);
         if (!written.insert(name).second) {
             std::cerr << path << ": a second layout of " << name << "\n";
             ++failures;
             continue;
         }
-        const std::string definition = leveldesign::definitionText(*data, source->answerHoleCount);
+        const std::string definition = board::writeLevelDefinition(*data);
         const auto target = std::filesystem::path(out) / (name + ".txt");
         if (check) {
-            std::string present;
-            if (!readFile(target, present)) {
+            const auto present = tools::readTextFile(target);
+            if (!present) {
                 std::cerr << target.string() << ": missing; " << path << " gives it\n";
                 ++failures;
-            } else if (present != definition) {
+            } else if (*present != definition) {
                 std::cerr << target.string() << ": differs from what " << path << " gives\n";
                 ++failures;
             }

@@ -32,7 +32,8 @@
 #include "board/board_frame.h"
 #include "board/level_library.h"
 #include "board/level_loader.h"
-#include "tests/levels/solution_files.h"
+#include "board/level_name.h"
+#include "tools/common/text_file.h"
 #include "tools/solver/solution_trace.h"
 #include "tools/solver/solver.h"
 
@@ -42,8 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using solution_files::parseName;
-using solution_files::readFile;
+using tools::readTextFile;
 
 constexpr int bonusGroup = 100;
 // Frames the script adds to every wait the rules give: the game may take the swipe a frame
@@ -236,7 +236,7 @@ int runGame(const fs::path& game, const std::vector<std::string>& args, const fs
 }
 
 std::optional<json> readJson(const fs::path& p) {
-    const auto text = readFile(p);
+    const auto text = readTextFile(p);
     if (!text) return std::nullopt;
     json j = json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
@@ -359,7 +359,7 @@ Outcome replay(const Task& t, const Options& opt) {
                                dir, "game.log");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (status != 0) {
-        std::string log = readFile(dir / "game.log").value_or("");
+        std::string log = readTextFile(dir / "game.log").value_or("");
         if (log.size() > 2000) log = "..." + log.substr(log.size() - 2000);
         expectFound("the game's exit status", "0", std::to_string(status) + (log.empty() ? "" : "; its output:\n" + log));
         return o;
@@ -446,12 +446,15 @@ std::vector<Task> readTasks(const std::string& name, const Options& opt, std::ve
     std::vector<Task> tasks;
     Task base;
     base.name = name;
-    if (!parseName(name, base.group, base.level)) {
+    const auto parsed = board::parseRoutineName(name);
+    if (!parsed) {
         failures.push_back(name + ": not a level name group<G>level<L>");
         return tasks;
     }
+    base.group = parsed->group;
+    base.level = parsed->level;
     const fs::path file = opt.solutions / (name + ".txt");
-    const auto text = readFile(file);
+    const auto text = readTextFile(file);
     if (!text) {
         failures.push_back(name + ": cannot read " + file.string());
         return tasks;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include "content_rules.h"
 #include "level_fixture.h"
 #include "table_row_rules.h"
-#include "trace_decoder.h"
 
 namespace levelcheck::test {
 namespace {
@@ -19,7 +19,7 @@ struct Outcome {
 Outcome check(const Fixture& fixture, const LevelFacts& facts) {
     Findings f("group 0 level 0");
     Outcome out;
-    const auto content = decodeTrace(fixture.trace(), f);
+    const auto content = readDefinition(fixture.source(), f);
     if (content) {
         checkContentRules(*content, facts, f, out.tally);
         checkTableRow(*content, facts, f);
@@ -69,16 +69,17 @@ const BrokenCase kBrokenCases[] = {
     {"exit_info2", [](Fixture& f, LevelFacts&) { f.exits[0].switchId = 2; }, "exit record info2: expected -4, found 2"},
     {"exit_inside_expected", [](Fixture&, LevelFacts& t) { t.exitInside = true; },
      "exit at (column 11, row 6): expected inside, found in the outer ring"},
-    {"exit_listed", [](Fixture& f, LevelFacts&) { f.switches[2].driven = {4}; }, "expected never the exit, found the exit 4"},
-    {"two_exit_switches", [](Fixture& f, LevelFacts&) { f.switches[1] = {0, {1, 5}, 2, 2, 0, -1, {}}; },
+    {"exit_listed", [](Fixture& f, LevelFacts&) { f.switches[2].linkInfo = {4}; }, "expected never the exit, found the exit 4"},
+    {"two_exit_switches", [](Fixture& f, LevelFacts&) { f.switches[1] = {1, 5, 2, 2, 0, -1, {}}; },
      "exit switches: expected 1, found 2"},
-    {"switch_on_wall", [](Fixture& f, LevelFacts&) { f.switches[0].cell = {0, 1}; }, "expected inside the outer ring"},
-    {"switch_on_egg", [](Fixture& f, LevelFacts&) { f.switches[0].cell = {8, 2}; }, "cell: expected 0 (empty floor), found 45"},
-    {"slot_gap", [](Fixture& f, LevelFacts&) { f.switches[2].slot = 2; },
+    {"switch_on_wall", [](Fixture& f, LevelFacts&) { f.switches[0].xSpot = 0; }, "expected inside the outer ring"},
+    {"switch_on_egg", [](Fixture& f, LevelFacts&) { f.switches[0].xSpot = 8;
+                          f.switches[0].ySpot = 2; }, "cell: expected 0 (empty floor), found 45"},
+    {"slot_gap", [](Fixture& f, LevelFacts&) { f.switches[2].linkNumber = 2; },
      "colour slots of the driving switches: expected 0 to 1, each once, found 0, 2"},
     {"door_names_other_switch", [](Fixture& f, LevelFacts&) { f.doors[0].switchId = 2; },
      "regular door 20 info2: expected 3, found 2"},
-    {"mixed_links", [](Fixture& f, LevelFacts&) { f.switches[1].links = 2; f.switches[1].driven = {10, 20}; },
+    {"mixed_links", [](Fixture& f, LevelFacts&) { f.switches[1].links = 2; f.switches[1].linkInfo = {10, 20}; },
      "expected all regular doors or all laser heads, found both kinds"},
     {"door_open_at_start", [](Fixture& f, LevelFacts&) { f.doors[0].state = 0; }, "regular door 20 at (column 9, row 5) state: expected 1, found 0"},
     {"door_cell_open", [](Fixture& f, LevelFacts&) { f.gameOverride[{5, 9}] = 61; }, "cell: expected 161, found 61"},
@@ -91,13 +92,13 @@ const BrokenCase kBrokenCases[] = {
      "beam code at (column 2, row 6): expected only between facing heads, found 144"},
     {"head_faces_nothing", [](Fixture& f, LevelFacts&) { f.gameOverride[{5, 5}] = 0; f.lasers.pop_back(); },
      "expected a head that fires back, found none before the edge"},
-    {"unlisted_head_names_nobody", [](Fixture& f, LevelFacts&) { f.lasers[1].partner = -4; },
+    {"unlisted_head_names_nobody", [](Fixture& f, LevelFacts&) { f.lasers[1].partnerId = -4; },
      "partner field of the unlisted head 11: expected 10, found -4"},
-    {"listed_head_names_partner", [](Fixture& f, LevelFacts&) { f.lasers[0].partner = 11; },
+    {"listed_head_names_partner", [](Fixture& f, LevelFacts&) { f.lasers[0].partnerId = 11; },
      "partner field of the listed head 10: expected no id of the level, found 11"},
     {"always_on_head_with_switch_field", [](Fixture& f, LevelFacts& t) {
          f.switches.erase(f.switches.begin() + 1);
-         f.switches[1].slot = 0;
+         f.switches[1].linkNumber = 0;
          f.lasers[0].switchId = 3;
          t.switches.erase(t.switches.begin());
          t.switches[0].slot = 0;
@@ -108,12 +109,12 @@ const BrokenCase kBrokenCases[] = {
      "(always on) switch field of head 10: expected -4, found 3"},
     {"moving_door_cell", [](Fixture& f, LevelFacts&) { f.movingDoors[0].state = 0; }, "moving door at (column 9, row 6) cell: expected 60, found 160"},
     {"one_way_cell", [](Fixture& f, LevelFacts&) { f.oneWays[0].dir = 3; }, "one-way arrow at (column 4, row 6) cell: expected 38, found 36"},
-    {"hole_not_named_back", [](Fixture& f, LevelFacts&) { f.holes[1].partner = 4; }, "hole 31 partner: expected 30, found 4"},
-    {"hole_names_itself", [](Fixture& f, LevelFacts&) { f.holes[0].partner = 30; }, "hole 30 at (column 7, row 3) partner: expected another hole, found itself"},
+    {"hole_not_named_back", [](Fixture& f, LevelFacts&) { f.holes[1].partnerId = 4; }, "hole 31 partner: expected 30, found 4"},
+    {"hole_names_itself", [](Fixture& f, LevelFacts&) { f.holes[0].partnerId = 30; }, "hole 30 at (column 7, row 3) partner: expected another hole, found itself"},
     {"device_cell_without_record", [](Fixture& f, LevelFacts&) { f.gameOverride[{1, 9}] = 50; },
      "hole cell (column 9, row 1) records: expected 1, found 0"},
-    {"record_off_its_cell", [](Fixture& f, LevelFacts&) { f.oneWays[0].cell = {3, 6}; }, "one-way arrow cell (column 4, row 6) records: expected 1, found 0"},
-    {"duplicate_id", [](Fixture& f, LevelFacts&) { f.holes[0].id = 20; f.holes[1].partner = 20; }, "id 20: expected unique in the level, found used twice"},
+    {"record_off_its_cell", [](Fixture& f, LevelFacts&) { f.oneWays[0].xSpot = 3; }, "one-way arrow cell (column 4, row 6) records: expected 1, found 0"},
+    {"duplicate_id", [](Fixture& f, LevelFacts&) { f.holes[0].id = 20; f.holes[1].partnerId = 20; }, "id 20: expected unique in the level, found used twice"},
     {"collectibles_off", [](Fixture& f, LevelFacts&) { f.collectibles = 2; }, "collectibles (egg cells on the board): expected 1, found 2"},
     {"no_egg", [](Fixture& f, LevelFacts&) { f.gameOverride[{2, 8}] = 0; f.collectibles = 0; }, "egg cells: expected 1 to 3, found 0"},
     {"snake_stripe", [](Fixture& f, LevelFacts&) { f.gameOverride[{2, 3}] = 77; }, "snake segment 1 at (column 3, row 2) code: expected 76, found 77"},
@@ -158,7 +159,7 @@ TEST(ContentRules, RingLaserHeadMustFireInward) {
     f.gameOverride[{2, 5}] = 141;
     f.bgOverride[{1, 5}] = 420;
     f.bgOverride[{2, 5}] = 421;
-    f.lasers[0].cell = {5, 0};
+    f.lasers[0].ySpot = 0;
     LevelFacts t = validFacts();
     t.ringLaserHeads = 1;
     t.switches[0].laserPairs[0].beamCells = 4;
@@ -179,7 +180,7 @@ TEST(ContentRules, RingWallsBesideTheRingHeadAreRoundedWhereTheRowSaysSo) {
     f.gameOverride[{2, 5}] = 141;
     f.bgOverride[{1, 5}] = 420;
     f.bgOverride[{2, 5}] = 421;
-    f.lasers[0].cell = {5, 0};
+    f.lasers[0].ySpot = 0;
     LevelFacts t = validFacts();
     t.ringLaserHeads = 1;
     t.ringWallsBesideLaserRounded = true;
@@ -227,30 +228,35 @@ namespace levelcheck::test {
 namespace {
 
 // Damaged definitions must give findings, never a crash: numbers replaced by hostile
-// values or indexes, statements and phases dropped.
+// values, statements and lines dropped.
 TEST(ContentRules, DamagedDefinitionsAreReportedNotFatal) {
-    const LevelTrace good = validFixture().trace();
-    const long long values[] = {-100000, -5, -4, -1, 0, 1, 2, 3, 5, 17, 35, 50, 105, 118, 161, 210, 240, 243, 999, 100000};
+    const DefinitionSource good = validFixture().source();
+    const char* values[] = {"-100000", "-5", "-4", "-1", "0", "1", "2", "3", "5", "17", "35", "50", "105", "118", "161",
+                            "210", "240", "243", "999", "100000"};
     unsigned seed = 12345;
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 100000u; };
+    const std::regex number("-?[0-9]+");
     for (int round = 0; round < 400; ++round) {
-        LevelTrace t = good;
+        DefinitionSource damaged = good;
         for (int k = 0; k < 3; ++k) {
-            auto& phase = t.phases[next() % t.phases.size()];
-            const unsigned what = next() % 4;
-            if (what == 0 && !phase.assignments.empty()) phase.assignments.erase(phase.assignments.begin() + next() % phase.assignments.size());
-            else if (what == 1 && t.phases.size() > 2) t.phases.erase(t.phases.begin() + 2 + next() % (t.phases.size() - 2));
-            else if (what == 2 && !phase.assignments.empty()) {
-                auto& a = phase.assignments[next() % phase.assignments.size()];
-                if (!a.index.empty()) a.index[next() % a.index.size()] = values[next() % 20];
-            } else if (!phase.assignments.empty()) phase.assignments[next() % phase.assignments.size()].value = values[next() % 20];
-            else if (phase.returned) phase.returned = values[next() % 20];
+            std::string& t = damaged.text;
+            std::vector<std::pair<std::size_t, std::size_t>> spans;
+            for (auto it = std::sregex_iterator(t.begin(), t.end(), number); it != std::sregex_iterator(); ++it)
+                spans.emplace_back(static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()));
+            const auto [at, length] = spans[next() % spans.size()];
+            if (next() % 4 == 0) {
+                // drop the statement or line around the number
+                const std::size_t from = t.find_last_of(";\n", at) + 1, to = t.find_first_of(";\n", at);
+                t.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+            } else {
+                t.replace(at, length, values[next() % 20]);
+            }
         }
         Findings f("damaged");
         DepartureTally tally;
-        if (const auto content = decodeTrace(t, f)) {
-            checkContentRules(*content, validFacts(), f, tally);
-            checkTableRow(*content, validFacts(), f);
+        if (const auto data = readDefinition(damaged, f)) {
+            checkContentRules(*data, validFacts(), f, tally);
+            checkTableRow(*data, validFacts(), f);
         }
     }
 }

@@ -1,16 +1,17 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "level_content.h"
+#include "board/level_data.h"
+#include "definition_reading.h"
 #include "level_facts.h"
-#include "level_trace.h"
 
 namespace levelcheck::test {
 
-// A small level drawn as a character map plus its records, turned into the phase trace
-// that running its definition would give. Map characters:
+// A small level drawn as a character map plus its records, turned into the definition
+// its export would write. Map characters:
 //   #  wall (ring walls plain, inner walls shaped by their neighbours)
 //   .  floor (also under switches)    e  egg       E  closed exit
 //   b  block    f  food    F  big food    r  reverser    x  saw blade
@@ -22,23 +23,23 @@ namespace levelcheck::test {
 struct Fixture {
     int group = 0, level = 0;
     std::vector<std::string> map;
-    long long growMode = 0, collectibles = 1, movesGoal = 10;
-    std::vector<Cell> snake;   // head first
-    long long direction = 0;
-    std::vector<SwitchRecord> switches;
-    std::vector<ExitRecord> exits;
-    std::vector<DoorRecord> doors;
-    std::vector<LaserRecord> lasers;
-    std::vector<MovingDoorRecord> movingDoors;
-    std::vector<OneWayRecord> oneWays;
-    std::vector<HoleRecord> holes;
+    int growMode = 0, collectibles = 1, movesGoal = 10;
+    std::vector<std::pair<int, int>> snake;   // (column, row), head first
+    int direction = 0;
+    std::vector<board::SwitchRecord> switches;
+    std::vector<board::ExitRecord> exits;
+    std::vector<board::RegularDoorRecord> doors;
+    std::vector<board::LaserHeadRecord> lasers;
+    std::vector<board::DoorMoveRecord> movingDoors;
+    std::vector<board::OneWayRecord> oneWays;
+    std::vector<board::HoleRecord> holes;
     bool answerHoleCount = true;
     std::map<std::pair<int, int>, int> gameOverride;   // (row, column) -> code, after the map
     std::map<std::pair<int, int>, int> bgOverride;
 
-    Grid gameGrid() const;
-    Grid bgGrid() const;
-    LevelTrace trace() const;
+    board::LevelData data() const;
+    // The definition in the export form, named by group and level.
+    DefinitionSource source() const;
 };
 
 // A level that obeys every rule: an exit switch, a held switch driving a vertical laser

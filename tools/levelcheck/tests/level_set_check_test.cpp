@@ -29,14 +29,14 @@ LevelFactsFile oneEpisode() {
     return facts;
 }
 
-std::vector<LevelTrace> fifteenTraces() {
-    std::vector<LevelTrace> traces;
+std::vector<DefinitionSource> fifteenDefinitions() {
+    std::vector<DefinitionSource> sources;
     for (int level = 0; level < 15; ++level) {
         Fixture f = validFixture();
         f.level = level;
-        traces.push_back(f.trace());
+        sources.push_back(f.source());
     }
-    return traces;
+    return sources;
 }
 
 TEST(LevelSetCheck, NoDefinitionsYetPassesWhenMissingOnesAreAllowed) {
@@ -53,7 +53,7 @@ TEST(LevelSetCheck, MissingDefinitionsFailOtherwise) {
 }
 
 TEST(LevelSetCheck, CompleteEpisodePasses) {
-    const auto report = checkLevelSet(oneEpisode(), fifteenTraces(), false);
+    const auto report = checkLevelSet(oneEpisode(), fifteenDefinitions(), false);
     EXPECT_TRUE(report.findings.empty()) << all(report.findings);
     EXPECT_EQ(report.levelsChecked, 15);
 }
@@ -61,18 +61,18 @@ TEST(LevelSetCheck, CompleteEpisodePasses) {
 TEST(LevelSetCheck, EpisodeEggTotalIsChecked) {
     LevelFactsFile facts = oneEpisode();
     facts.episodes[0].eggsTotal = 16;
-    const auto report = checkLevelSet(facts, fifteenTraces(), false);
+    const auto report = checkLevelSet(facts, fifteenDefinitions(), false);
     ASSERT_EQ(report.findings.size(), 1u) << all(report.findings);
     EXPECT_EQ(report.findings[0].text(), "episode 0: eggs over the fifteen levels (eggsTotal): expected 16, found 15");
 }
 
 TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
-    auto traces = fifteenTraces();
-    traces.push_back(traces[3]);
+    auto sources = fifteenDefinitions();
+    sources.push_back(sources[3]);
     Fixture stray = validFixture();
     stray.group = 7;
-    traces.push_back(stray.trace());
-    const std::string text = all(checkLevelSet(oneEpisode(), traces, false).findings);
+    sources.push_back(stray.source());
+    const std::string text = all(checkLevelSet(oneEpisode(), sources, false).findings);
     EXPECT_NE(text.find("group 0 level 3: definition: expected one, found two"), std::string::npos) << text;
     EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file, found none"), std::string::npos) << text;
 }

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content_rules.h"
-#include "definition_adapter.h"
+#include "definition_reading.h"
 #include "layout_build.h"
 #include "layout_source.h"
 #include "level_fixture.h"
 #include "table_row_rules.h"
-#include "trace_decoder.h"
 
 namespace leveldesign {
 namespace {
@@ -19,7 +18,7 @@ std::string build(const std::string& layout, LayoutError* errorOut = nullptr) {
     const auto data = source ? buildLevel(*source, error) : std::nullopt;
     if (errorOut) *errorOut = error;
     if (!data) return "";
-    return definitionText(*data, source->answerHoleCount);
+    return board::writeLevelDefinition(*data);
 }
 
 TEST(LayoutBuild, TheSmallestLevelInTheExportForm) {
@@ -93,12 +92,9 @@ TEST(LayoutBuild, ItsDefinitionPassesTheCheckerThroughTheInterpreter) {
     LayoutError error;
     const std::string text = build(kRichLayout, &error);
     ASSERT_FALSE(text.empty()) << error.line << ": " << error.reason;
-    std::string why;
-    const auto trace = levelcheck::traceDefinition({"group0level0", "layout", text}, why);
-    ASSERT_TRUE(trace.has_value()) << why;
     levelcheck::Findings f("group 0 level 0");
-    const auto content = levelcheck::decodeTrace(*trace, f);
-    ASSERT_TRUE(content.has_value());
+    const auto content = levelcheck::readDefinition({"group0level0", "layout", text}, f);
+    ASSERT_TRUE(content.has_value()) << f.list().front().text();
     levelcheck::DepartureTally tally;
     checkContentRules(*content, levelcheck::test::validFacts(), f, tally);
     checkTableRow(*content, levelcheck::test::validFacts(), f);
@@ -107,10 +103,10 @@ TEST(LayoutBuild, ItsDefinitionPassesTheCheckerThroughTheInterpreter) {
     EXPECT_TRUE(f.empty()) << all;
     EXPECT_EQ(tally.plainWalls + tally.mismatchedRoundWalls + tally.undecoratedFloorCells + tally.undecoratedDeviceCells, 0);
     // The unlisted head names the listed one, and the beam and its memory are laid.
-    EXPECT_EQ(content->lasers[1].partner, content->lasers[0].id);
-    EXPECT_EQ(content->game.at(2, 5), 140);
-    EXPECT_EQ(content->bg.at(4, 5), 422);
-    EXPECT_EQ(content->game.at(4, 8), 118);
+    EXPECT_EQ(content->laserHeads[1].partnerId, content->laserHeads[0].id);
+    EXPECT_EQ(content->cell(2, 5), 140);
+    EXPECT_EQ(content->background(4, 5), 422);
+    EXPECT_EQ(content->cell(4, 8), 118);
 }
 
 TEST(LayoutBuild, TheSameLayoutGivesTheSameText) { EXPECT_EQ(build(kRichLayout), build(kRichLayout)); }

@@ -1,13 +1,18 @@
 #pragma once
-#include "level_content.h"
+#include "board/grid.h"
 
-namespace levelcheck {
+// Wall pieces and corner decorations: which corners of a wall cell are rounded, and which
+// corners of a floor cell the walls around it close. Cells off the board count as floor.
+
+namespace board {
 
 // Corners as bits, in the order the wall and decoration codes name them.
-enum Corner : int { kTopLeft = 1, kTopRight = 2, kBottomRight = 4, kBottomLeft = 8 };
+enum Corner : int { cornerTopLeft = 1, cornerTopRight = 2, cornerBottomRight = 4, cornerBottomLeft = 8 };
 
-// The rounded corners of a wall code 105 to 118 (102 to 104 and 119 have no piece and
-// count as square).
+// Every code a neighbour counts as wall (102 to 104 and 119 have no piece but are solid walls).
+constexpr bool isWall(int n) { return n >= 105 && n <= 119; }
+
+// The rounded corners of a wall code 105 to 118 (119 counts as square).
 int roundedCorners(int wallCode);
 // The wall code whose rounded corners are `corners`.
 int wallCodeFor(int corners);
@@ -20,4 +25,4 @@ int closedCorners(const Grid& game, int row, int column);
 // The decoration code 401 to 415 of a corner set; 0 for none.
 int decorationFor(int corners);
 
-}  // namespace levelcheck
+}  // namespace board

@@ -1,13 +1,13 @@
-#include "wall_pieces.h"
+#include "board/wall_pieces.h"
 
 #include <array>
 
-#include "content_codes.h"
+#include "board/cell_codes.h"
 
-namespace levelcheck {
+namespace board {
 namespace {
 
-constexpr int TL = kTopLeft, TR = kTopRight, BR = kBottomRight, BL = kBottomLeft;
+constexpr int TL = cornerTopLeft, TR = cornerTopRight, BR = cornerBottomRight, BL = cornerBottomLeft;
 
 // Index: code - 105.
 constexpr std::array<int, 14> kWallRounded{0,       TL,      TR,      BR,      BL,      TL | TR, TR | BR,
@@ -18,7 +18,7 @@ constexpr std::array<int, 15> kDecoCorners{TL,      TR,           BR,           
                                            TR | BR, BR | BL,      TL | BL,      TL | TR | BR, TR | BR | BL,
                                            TL | BR | BL, TL | TR | BL, TL | TR | BR | BL, TL | BR, TR | BL};
 
-bool wallAt(const Grid& g, int r, int c) { return code::isWall(g.at(r, c, code::kEmpty)); }
+bool wallAt(const Grid& g, int r, int c) { return g.inside(r, c) && isWall(g.at(r, c)); }
 
 bool squareCorner(const Grid& g, int r, int c, int corner) {
     return wallAt(g, r, c) && (roundedCorners(g.at(r, c)) & corner) == 0;
@@ -27,14 +27,14 @@ bool squareCorner(const Grid& g, int r, int c, int corner) {
 }  // namespace
 
 int roundedCorners(int wallCode) {
-    if (wallCode < code::kWall || wallCode > code::kWall + 13) return 0;
-    return kWallRounded[static_cast<std::size_t>(wallCode - code::kWall)];
+    if (wallCode < cellWall || wallCode > cellWallRound4) return 0;
+    return kWallRounded[static_cast<std::size_t>(wallCode - cellWall)];
 }
 
 int wallCodeFor(int corners) {
     for (std::size_t i = 0; i < kWallRounded.size(); ++i)
-        if (kWallRounded[i] == corners) return code::kWall + static_cast<int>(i);
-    return code::kWall;
+        if (kWallRounded[i] == corners) return cellWall + static_cast<int>(i);
+    return cellWall;
 }
 
 int wallPieceByNeighbours(const Grid& g, int r, int c) {
@@ -58,10 +58,10 @@ int closedCorners(const Grid& g, int r, int c) {
 }
 
 int decorationFor(int corners) {
-    if (corners == 0) return 0;
+    if (corners == 0) return decoNone;
     for (std::size_t i = 0; i < kDecoCorners.size(); ++i)
-        if (kDecoCorners[i] == corners) return code::kDecoFirst + static_cast<int>(i);
-    return 0;
+        if (kDecoCorners[i] == corners) return decoCorner1 + static_cast<int>(i);
+    return decoNone;
 }
 
-}  // namespace levelcheck
+}  // namespace board

@@ -122,11 +122,29 @@ void layPairBeam(Board& b, const LaserHead& h) {
     }
 }
 
+// The beam goes from both grids up to the facing head. A head turned after its pairing faces
+// nothing: then only the cells its beam remembers go, so walls and pieces beyond stay.
 void clearLineBothGrids(Board& b, const LaserHead& h) {
-    for (const auto& [r, c] : lineCells(b, h).cells) {
-        b.setCell(r, c, cellEmpty);
+    const LineCells lc = lineCells(b, h);
+    for (const auto& [r, c] : lc.cells) {
+        if (!lc.facingEnds) {
+            if (!isBeamMemory(b.bgGrid.at(r, c))) break;
+            const int code = b.cell(r, c);
+            if (isBeam(code) || code == cellBlock) b.setCell(r, c, cellEmpty);
+        } else {
+            b.setCell(r, c, cellEmpty);
+        }
         b.bgGrid.set(r, c, decoNone);
     }
+}
+
+// The waiting head stands where the completing head's line meets a head firing back.
+bool facesAlongLine(const Board& b, const LaserHead& from, const LaserHead& to) {
+    const LineCells lc = lineCells(b, from);
+    if (!lc.facingEnds) return false;
+    const BeamLine line = beamLineOf(from.angle);
+    const int n = static_cast<int>(lc.cells.size()) + 1;
+    return to.objY == from.objY + line.dr * n && to.objX == from.objX + line.dc * n;
 }
 
 void shiftIndex(int& ref, int removed) {
@@ -210,8 +228,16 @@ void unlinkTarget(Board& b, BoardGlobals& g, DeviceRef target) {
     *t.linkNumber = -1;
     if (inList(b.switches, *t.linkedUp)) {
         Switch& s = at(b.switches, *t.linkedUp);
+        // a laser pair has one place, which may name the partner
+        DeviceRef listed = target;
+        if (target.kind == DeviceKind::LaserHead && inList(b.laserHeads, target.index)) {
+            const int partner = at(b.laserHeads, target.index).laserLinked;
+            bool self = false;
+            for (int k = 0; k < s.links && k < switchSlots; ++k) self = self || s.linkedUp[static_cast<std::size_t>(k)] == target;
+            if (!self && inList(b.laserHeads, partner)) listed = DeviceRef{DeviceKind::LaserHead, partner};
+        }
         for (int k = 0; k < s.links && k < switchSlots; ++k) {
-            if (!(s.linkedUp[static_cast<std::size_t>(k)] == target)) continue;
+            if (!(s.linkedUp[static_cast<std::size_t>(k)] == listed)) continue;
             for (int j = k; j + 1 < switchSlots; ++j)
                 s.linkedUp[static_cast<std::size_t>(j)] = s.linkedUp[static_cast<std::size_t>(j) + 1];
             s.linkedUp[switchSlots - 1] = DeviceRef{};
@@ -224,10 +250,11 @@ void unlinkTarget(Board& b, BoardGlobals& g, DeviceRef target) {
             s.linkNumber = -1;
         }
         s.link = 0;
+        // only this switch's pending link ends; another switch may still be drawing one
+        if (g.link == s.myID) g.link = noId;
     }
     *t.linkedUp = noDevice;
     *t.link = 0;
-    g.link = noId;
 }
 
 void unlinkAll(Board& b, BoardGlobals& g, int switchIndex) {
@@ -338,9 +365,7 @@ EditOutcome switchPress(Board& b, BoardGlobals& g, int index, int button, EditKe
         return EditOutcome::Changed;
     }
     g.mouse = s.switchType == switchOneShot ? itemSwitch : s.switchType == switchHeld ? itemSwitchHold : itemSwitchExit;
-    if (s.links > 0) unlinkAll(b, g, index);
-    g.link = noId;
-    removeDevice(b, {DeviceKind::Switch, index});
+    eraseDevice(b, g, {DeviceKind::Switch, index});
     return EditOutcome::Removed;
 }
 
@@ -368,6 +393,8 @@ EditOutcome laserHeadPress(Board& b, BoardGlobals& g, int index, int button, Edi
             }
             if (h.laserLinked != noDevice) return EditOutcome::Nothing;
             LaserHead& P = at(b.laserHeads, p);
+            // only heads that face each other pair: the beam has to end at the waiting head
+            if (!facesAlongLine(b, h, P)) return EditOutcome::Nothing;
             P.laserLinked = index;
             P.link = 0;
             P.state = 1;
@@ -417,27 +444,7 @@ EditOutcome laserHeadPress(Board& b, BoardGlobals& g, int index, int button, Edi
         return EditOutcome::Changed;
     }
     g.mouse = cellLaserHeadUp + h.angle;
-    b.setCell(h.objY, h.objX, cellEmpty);
-    const bool hasSwitch = h.linkedUp != noDevice;
-    if (LaserHead* p = partnerHead(b, h)) {
-        if (hasSwitch) {
-            h.state = 0;
-            h.frame = 0;
-            unlinkTarget(b, g, self);
-        }
-        p->state = 0;
-        p->frame = 0;
-        p->linkNumber = -1;
-        p->linkedUp = noDevice;
-        p->laserLinked = noDevice;
-        LaserHead& self_ = at(b.laserHeads, index);
-        self_.laserLinked = noDevice;
-        clearLineBothGrids(b, self_);
-    } else if (hasSwitch) {
-        unlinkTarget(b, g, self);
-    }
-    if (g.laserLink == at(b.laserHeads, index).myID) g.laserLink = noId;
-    removeDevice(b, self);
+    eraseDevice(b, g, self);
     return EditOutcome::Removed;
 }
 
@@ -468,9 +475,7 @@ EditOutcome regularDoorPress(Board& b, BoardGlobals& g, int index, int button, E
         return EditOutcome::Changed;
     }
     g.mouse = d.state == 0 ? cellRegularDoorOpen : cellRegularDoorClosed;
-    b.setCell(d.objY, d.objX, cellEmpty);
-    if (d.linkedUp != noDevice) unlinkTarget(b, g, self);
-    removeDevice(b, self);
+    eraseDevice(b, g, self);
     return EditOutcome::Removed;
 }
 
@@ -490,9 +495,8 @@ EditOutcome doorMovePress(Board& b, BoardGlobals& g, int index, int button, Edit
         return EditOutcome::Changed;
     }
     if (button != leftButton) return EditOutcome::Nothing;
-    b.setCell(d.objY, d.objX, cellEmpty);
     g.mouse = d.state == 0 ? cellDoorMoveOpen : cellDoorMoveClosed;
-    removeDevice(b, {DeviceKind::DoorMove, index});
+    eraseDevice(b, g, {DeviceKind::DoorMove, index});
     return EditOutcome::Removed;
 }
 
@@ -505,9 +509,8 @@ EditOutcome oneWayPress(Board& b, BoardGlobals& g, int index, int button, EditKe
         return EditOutcome::Changed;
     }
     if (button != leftButton) return EditOutcome::Nothing;
-    b.setCell(o.objY, o.objX, cellEmpty);
     g.mouse = ownArrow(o.dir);
-    removeDevice(b, {DeviceKind::OneWay, index});
+    eraseDevice(b, g, {DeviceKind::OneWay, index});
     return EditOutcome::Removed;
 }
 
@@ -527,6 +530,9 @@ EditOutcome holePress(Board& b, BoardGlobals& g, int index, int button, EditKeys
         const int p = deviceIndex(b, DeviceKind::Hole, g.portalLink);
         g.portalLink = noId;
         if (p < 0) return EditOutcome::Changed;   // the waiting hole is gone
+        // a hole takes one partner at a time: old pairs are undone first, their colours freed
+        if (inList(b.holes, at(b.holes, index).linkedUp)) unpairHole(b, g, index);
+        if (inList(b.holes, at(b.holes, p).linkedUp)) unpairHole(b, g, p);
         Hole& P = at(b.holes, p);
         h.linkedUp = p;
         P.linkedUp = index;
@@ -546,11 +552,8 @@ EditOutcome holePress(Board& b, BoardGlobals& g, int index, int button, EditKeys
         unpairHole(b, g, index);
         return EditOutcome::Changed;
     }
-    b.setCell(h.objY, h.objX, cellEmpty);
     g.mouse = cellHole;
-    if (paired) unpairHole(b, g, index);
-    if (g.portalLink == at(b.holes, index).myID) g.portalLink = noId;
-    removeDevice(b, {DeviceKind::Hole, index});
+    eraseDevice(b, g, {DeviceKind::Hole, index});
     return EditOutcome::Removed;
 }
 
@@ -564,10 +567,103 @@ EditOutcome exitDoorPress(Board& b, BoardGlobals& g, int index, int button, Edit
         return EditOutcome::Changed;
     }
     g.mouse = cellExitClosed;
-    b.setCell(e.objY, e.objX, cellEmpty);
-    if (e.linkedUp != noDevice) unlinkTarget(b, g, self);
-    removeDevice(b, self);
+    eraseDevice(b, g, self);
     return EditOutcome::Removed;
+}
+
+namespace {
+
+template <class T>
+DeviceRef firstAt(const std::vector<T>& list, DeviceKind kind, int r, int c) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].objY == r && list[i].objX == c) return {kind, static_cast<int>(i)};
+    return {};
+}
+
+template <class T>
+void emptyCellOf(Board& b, std::vector<T>& list, int i) {
+    const T& d = at(list, i);
+    b.setCell(d.objY, d.objX, cellEmpty);
+}
+
+void eraseLaserHead(Board& b, BoardGlobals& g, int index) {
+    const DeviceRef self{DeviceKind::LaserHead, index};
+    emptyCellOf(b, b.laserHeads, index);
+    if (at(b.laserHeads, index).linkedUp != noDevice) unlinkTarget(b, g, self);
+    if (LaserHead* p = partnerHead(b, at(b.laserHeads, index))) {
+        p->state = 0;
+        p->frame = 0;
+        p->linkNumber = -1;
+        p->linkedUp = noDevice;
+        p->link = 0;
+        p->laserLinked = noDevice;
+        LaserHead& h = at(b.laserHeads, index);
+        h.laserLinked = noDevice;
+        clearLineBothGrids(b, h);
+    }
+    if (g.laserLink == at(b.laserHeads, index).myID) g.laserLink = noId;
+}
+
+}  // namespace
+
+DeviceRef deviceAt(const Board& b, DeviceKind kind, int r, int c) {
+    switch (kind) {
+    case DeviceKind::Switch: return firstAt(b.switches, kind, r, c);
+    case DeviceKind::ExitDoor: return firstAt(b.exitDoors, kind, r, c);
+    case DeviceKind::RegularDoor: return firstAt(b.regularDoors, kind, r, c);
+    case DeviceKind::LaserHead: return firstAt(b.laserHeads, kind, r, c);
+    case DeviceKind::DoorMove: return firstAt(b.doorMoves, kind, r, c);
+    case DeviceKind::OneWay: return firstAt(b.oneWays, kind, r, c);
+    case DeviceKind::Hole: return firstAt(b.holes, kind, r, c);
+    }
+    return {};
+}
+
+bool codedDeviceAt(const Board& b, int r, int c) {
+    for (DeviceKind k : {DeviceKind::ExitDoor, DeviceKind::RegularDoor, DeviceKind::LaserHead, DeviceKind::DoorMove,
+                         DeviceKind::OneWay, DeviceKind::Hole})
+        if (deviceAt(b, k, r, c).valid()) return true;
+    return false;
+}
+
+void eraseDevice(Board& b, BoardGlobals& g, DeviceRef ref) {
+    const int i = ref.index;
+    switch (ref.kind) {
+    case DeviceKind::Switch:
+        if (!inList(b.switches, i)) return;
+        if (at(b.switches, i).links > 0) unlinkAll(b, g, i);
+        if (g.link == at(b.switches, i).myID) g.link = noId;
+        break;
+    case DeviceKind::ExitDoor:
+        if (!inList(b.exitDoors, i)) return;
+        emptyCellOf(b, b.exitDoors, i);
+        if (at(b.exitDoors, i).linkedUp != noDevice) unlinkTarget(b, g, ref);
+        break;
+    case DeviceKind::RegularDoor:
+        if (!inList(b.regularDoors, i)) return;
+        emptyCellOf(b, b.regularDoors, i);
+        if (at(b.regularDoors, i).linkedUp != noDevice) unlinkTarget(b, g, ref);
+        break;
+    case DeviceKind::LaserHead:
+        if (!inList(b.laserHeads, i)) return;
+        eraseLaserHead(b, g, i);
+        break;
+    case DeviceKind::DoorMove:
+        if (!inList(b.doorMoves, i)) return;
+        emptyCellOf(b, b.doorMoves, i);
+        break;
+    case DeviceKind::OneWay:
+        if (!inList(b.oneWays, i)) return;
+        emptyCellOf(b, b.oneWays, i);
+        break;
+    case DeviceKind::Hole:
+        if (!inList(b.holes, i)) return;
+        emptyCellOf(b, b.holes, i);
+        if (inList(b.holes, at(b.holes, i).linkedUp)) unpairHole(b, g, i);
+        if (g.portalLink == at(b.holes, i).myID) g.portalLink = noId;
+        break;
+    }
+    removeDevice(b, ref);
 }
 
 EditOutcome devicePress(Board& b, BoardGlobals& g, DeviceRef device, int button, EditKeys keys) {

@@ -37,6 +37,16 @@ void unlinkAll(Board& b, BoardGlobals& g, int switchIndex);
 // Erases the device's record; references to the records after it keep pointing at them.
 void removeDevice(Board& b, DeviceRef ref);
 
+// The device leaves the board, as a pick-up or the editor's delete drag takes it: its switch
+// link, its laser pair with the beam and its hole pair are undone, a wait that names it ends,
+// its cell empties (a switch has none) and its record goes.
+void eraseDevice(Board& b, BoardGlobals& g, DeviceRef ref);
+
+// The first device of the kind whose cell this is, or an invalid ref.
+DeviceRef deviceAt(const Board& b, DeviceKind kind, int r, int c);
+// A device that keeps a code in its cell (every kind but the switch) stands on the cell.
+bool codedDeviceAt(const Board& b, int r, int c);
+
 // --- presses on the device at `index` of its kind's list; button 0 left, 1 right
 EditOutcome switchPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys);
 EditOutcome laserHeadPress(Board& b, BoardGlobals& g, int index, int button, EditKeys keys);

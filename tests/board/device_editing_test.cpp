@@ -395,5 +395,107 @@ TEST(DeviceEditing, HolePairsTakeAndFreeTheirColours) {
     EXPECT_EQ(b.holes[2].linkedUp, 1);
 }
 
+// The delete drag's erase: a pair listed under its other head still leaves the switch, and
+// a link pending from another switch goes on waiting.
+TEST_F(LinkBoard, ErasingUnhangsFromTheListedPlaceAndLeavesAnotherSwitchWaiting) {
+    devicePress(b, g, ref("S1"), R, none);
+    devicePress(b, g, ref("D"), R, none);
+    devicePress(b, g, ref("S1"), R, none);
+    devicePress(b, g, ref("H1"), R, none);
+    devicePress(b, g, ref("S2"), R, none);
+    ASSERT_EQ(summary(),
+              "pending S2 | flags 1000000 | S1 n0 f0 [D H1] | S2 n-1 f1 [] | H1 S1 n0 on1 | H2 S1 n0 on1 | D S1 n0");
+    eraseDevice(b, g, ref("H2"));
+    EXPECT_EQ(summary(), "pending S2 | flags 1000000 | S1 n0 f0 [D] | S2 n-1 f1 [] | H1 - n-1 on0 | D S1 n0");
+    for (int r = 2; r <= 7; ++r) {
+        EXPECT_EQ(b.cell(r, 5), cellEmpty) << "row " << r;
+        EXPECT_EQ(b.bgGrid.at(r, 5), decoNone) << "row " << r;
+    }
+    eraseDevice(b, g, ref("D"));
+    EXPECT_EQ(summary(), "pending S2 | flags 0000000 | S1 n-1 f0 [] | S2 n-1 f1 [] | H1 - n-1 on0");
+    EXPECT_EQ(b.cell(4, 8), cellEmpty);
+}
+
+// Shift + right presses: the head at row 4, column 2 waits, then the other completes.
+struct FacingCase {
+    const char* what;
+    int waitingAngle;
+    int r, c, angle;   // the completing head
+    bool pairs;
+};
+
+class LaserFacing : public ::testing::TestWithParam<FacingCase> {};
+
+TEST_P(LaserFacing, OnlyHeadsFacingEachOtherPair) {
+    const FacingCase& p = GetParam();
+    Fixture f(9, 12);
+    f.snake({{7, 2, cellHead}, {7, 1, 96}}, dirRight);
+    f.laserHead(4, 2, p.waitingAngle, noId, 0);
+    f.laserHead(p.r, p.c, p.angle, noId, 0);
+    Board b = f.load(editor());
+    BoardGlobals g;
+    prepareLinkTable(g);
+    const Board before = b;
+    devicePress(b, g, {DeviceKind::LaserHead, 0}, R, shift);
+    devicePress(b, g, {DeviceKind::LaserHead, 1}, R, shift);
+    EXPECT_EQ(b.laserHeads[0].laserLinked != noDevice, p.pairs) << p.what;
+    if (!p.pairs) {
+        EXPECT_EQ(g.laserLink, b.laserHeads[0].myID) << p.what << ": the wait stays";
+        EXPECT_EQ(b.gameGrid, before.gameGrid) << p.what;
+        EXPECT_EQ(b.bgGrid, before.bgGrid) << p.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, LaserFacing,
+    ::testing::Values(FacingCase{"face each other along the row", dirRight, 4, 8, dirLeft, true},
+                      FacingCase{"same row, back to back", dirLeft, 4, 8, dirRight, false},
+                      FacingCase{"same row, both firing right", dirRight, 4, 8, dirRight, false},
+                      FacingCase{"another row", dirRight, 2, 8, dirLeft, false},
+                      FacingCase{"same column, both firing down", dirDown, 1, 2, dirDown, false}));
+
+// A partner turned after the pairing faces nothing: the erase takes only the remembered beam.
+TEST(DeviceEditing, ErasingAHeadWhosePartnerTurnedKeepsWhatLiesBeyondTheBeam) {
+    Fixture f(9, 12);
+    f.snake({{4, 2, cellHead}, {4, 1, 96}}, dirRight);
+    const int h2 = f.reserveId();
+    f.laserHead(1, 5, dirDown, h2);
+    f.laserHead(7, 5, dirUp, noId, 1, h2);
+    f.beamColumn(5, 2, 6);
+    Board b = f.load(editor());
+    BoardGlobals g;
+    prepareLinkTable(g);
+    devicePress(b, g, {DeviceKind::LaserHead, 1}, R, none);   // turns to fire right
+    ASSERT_EQ(b.cell(7, 5), cellLaserHeadRight);
+    eraseDevice(b, g, {DeviceKind::LaserHead, 0});
+    for (int r = 2; r <= 6; ++r) {
+        EXPECT_EQ(b.cell(r, 5), cellEmpty) << "row " << r;
+        EXPECT_EQ(b.bgGrid.at(r, 5), decoNone) << "row " << r;
+    }
+    EXPECT_EQ(b.cell(7, 5), cellLaserHeadRight);
+    EXPECT_EQ(b.cell(8, 5), cellWall);
+    ASSERT_EQ(b.laserHeads.size(), 1u);
+    EXPECT_EQ(b.laserHeads[0].laserLinked, noDevice);
+}
+
+TEST(DeviceEditing, PairingAPairedHoleUndoesItsOldPairFirst) {
+    Fixture f(7, 12);
+    f.snake({{3, 2, cellHead}, {3, 1, 96}}, dirRight);
+    for (int c = 4; c <= 6; ++c) f.hole(2, c, noId);
+    Board b = f.load(editor());
+    BoardGlobals g;
+    holePress(b, g, 0, R, none);
+    holePress(b, g, 1, R, none);
+    ASSERT_EQ(g.portalArray[0], b.holes[0].myID);
+    holePress(b, g, 2, R, none);   // the third hole waits
+    holePress(b, g, 0, R, none);   // and pairs with the first
+    EXPECT_EQ(b.holes[0].linkedUp, 2);
+    EXPECT_EQ(b.holes[2].linkedUp, 0);
+    EXPECT_EQ(b.holes[1].linkedUp, noDevice);
+    EXPECT_EQ(b.holes[1].pairColour, -1);
+    EXPECT_EQ(b.holes[0].pairColour, 0);
+    EXPECT_EQ(g.portalArray, (std::array<int, 3>{b.holes[2].myID, 0, 0}));
+}
+
 }  // namespace
 }  // namespace board::test

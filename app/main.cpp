@@ -8,6 +8,7 @@
 #include "board/level_data.h"
 #include "board/level_definition.h"
 #include "board/level_library.h"
+#include "editor/entities/editor_wiring.h"
 #include "platform/desktop_services.h"
 #include "runtime/app.h"
 #include "runtime/command_line.h"
@@ -22,8 +23,9 @@
 namespace {
 
 // The game's own options, after the runtime's.
-void addGameOptions(rt::OptionParser& parser, board::entities::CommandLineLevel& level) {
+void addGameOptions(rt::OptionParser& parser, board::entities::CommandLineLevel& level, bool& editor) {
     board::entities::addLevelOptions(parser, level);
+    editor::entities::addEditorOption(parser, editor);
 }
 
 // The level definitions' part of the shell: the collectible eggs of a level (phase 0).
@@ -43,7 +45,8 @@ void wireLevelDefinitions() {
 int main(int argc, char** argv) {
     rt::OptionParser parser;
     board::entities::CommandLineLevel levelStart;
-    addGameOptions(parser, levelStart);
+    bool editorStart = false;
+    addGameOptions(parser, levelStart, editorStart);
     rt::CommandLine cl;
     std::string error;
     switch (parser.parse(argc, argv, cl, &error)) {
@@ -81,15 +84,24 @@ int main(int argc, char** argv) {
     app->driver().registerDump("save", [] { return game::saveDumpJson(); });
     app->driver().registerDump("board", [] { return game::boardDumpJson(); });
     board::entities::wireBoard(app->world(), app->driver());
+    editor::entities::wireEditor(app->world(), app->driver());
+    // a scripted run never waits for a person: its prompts take the script's answers
+    services->dialogs.answerFromScript(app->headless());
+    app->driver().setAnswerSink([&services](std::optional<long long> a) { services->dialogs.queueAnswer(a); });
     app->onForeground([&services](bool foreground) {
         services->device.setBackground(!foreground);
         const game::ScreenLinks& links = game::screenLinks();
         if (!foreground && links.pauseForBackground) links.pauseForBackground();
     });
     const bool seedGiven = app->seedGiven();
-    app->onStart([seedGiven, &levelStart](rt::World& w) {
+    if (editorStart && levelStart.requested()) {
+        std::cerr << "quillop: --editor cannot be given with --level or --level-file\n";
+        return 2;
+    }
+    app->onStart([seedGiven, &levelStart, editorStart](rt::World& w) {
         w.create<game::FirstLoad>(seedGiven);
         board::entities::startCommandLineLevel(w, levelStart);
+        if (editorStart) editor::entities::startEditor(w);
     });
     const int status = app->run();
 

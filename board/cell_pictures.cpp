@@ -80,4 +80,20 @@ CellPicture cellPicture(int code, const CellAnimation& a) {
     return {};
 }
 
+DecorationPicture decorationPicture(int code) {
+    if (code >= decoCorner1 && code < decoCorner4) {
+        const int k = code - decoCorner1;
+        return {DecorationSprite::Corner, k / 4, -90.0 * (k % 4)};
+    }
+    if (code == decoCorner4) return {DecorationSprite::Corner, 3, 0};
+    if (code == decoCornerDiagonal) return {DecorationSprite::Corner, 4, 0};
+    if (code == decoCornerDiagonal + 1) return {DecorationSprite::Corner, 4, -90};
+    if (isBeamMemory(code)) {
+        static constexpr DecorationSprite ends[3] = {DecorationSprite::BurnStart, DecorationSprite::BurnMiddle,
+                                                     DecorationSprite::BurnEnd};
+        return {ends[(code - decoBeamTop) % 3], 0, isHorizontalBeamMemory(code) ? 90.0 : 0.0};
+    }
+    return {};
+}
+
 }  // namespace board

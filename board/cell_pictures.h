@@ -33,4 +33,14 @@ struct CellAnimation {
 
 CellPicture cellPicture(int code, const CellAnimation& a);
 
+// How a `bgGrid` code is drawn: the style's rounded-corner piece or a laser's burn mark, with
+// its frame and turn. Every other code draws nothing.
+enum class DecorationSprite { None, Corner, BurnStart, BurnMiddle, BurnEnd };
+struct DecorationPicture {
+    DecorationSprite sprite = DecorationSprite::None;
+    int frame = 0;
+    double angle = 0;   // degrees, counter-clockwise
+};
+DecorationPicture decorationPicture(int code);
+
 }  // namespace board

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/integer_prompt.h"
+#include "platform/message_box.h"
 #include "platform/notice.h"
 #include "platform/trace_record.h"
 
@@ -22,6 +23,20 @@ void DesktopDialogs::message(const std::string& text) {
         std::fprintf(stderr, "quillop: %s\n", text.c_str());
 }
 
+void DesktopDialogs::notify(const std::string& text) {
+    record(world_, "dialog", {{"type", "notice"}, {"text", text}});
+    world_.create<Notice>(text, kNoticeFrames);
+}
+
+void DesktopDialogs::alert(const std::string& text) {
+    record(world_, "dialog", {{"type", "alert"}, {"text", text}});
+    if (scripted_) return;
+    if (auto* open = world_.find<MessageBox>(alert_)) world_.destroy(open);
+    alert_ = world_.create<MessageBox>(text)->id();
+}
+
+bool DesktopDialogs::modalOpen() const { return promptOpen() || world_.find<MessageBox>(alert_) != nullptr; }
+
 IntegerPrompt* DesktopDialogs::openPrompt() const { return world_.find<IntegerPrompt>(prompt_); }
 
 bool DesktopDialogs::promptOpen() const { return openPrompt() != nullptr; }
@@ -37,6 +52,15 @@ long long DesktopDialogs::askInteger(const std::string& caption, long long initi
         w.postAsync(rt::AsyncEvent{
             "dialog", {{"type", "integer"}, {"id", id}, {"status", confirmed ? 1 : 0}, {"value", value}}});
     };
+    if (scripted_) {
+        std::optional<long long> answer;
+        if (!answers_.empty()) {
+            answer = answers_.front();
+            answers_.pop_front();
+        }
+        done(answer.has_value(), answer.value_or(initial));
+        return id;
+    }
     prompt_ = world_.create<IntegerPrompt>(caption, initial, done)->id();
     return id;
 }

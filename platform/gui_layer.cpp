@@ -22,8 +22,8 @@ GuiPoint toGui(const rt::World& w, const rt::PointerEvent& p) {
     return {(p.x - d->viewX()) * guiWidth(w) / d->viewWidth(), (p.y - d->viewY()) * guiHeight(w) / d->viewHeight()};
 }
 
-ServiceTextStyle::ServiceTextStyle(rt::Graphics& g) : g_(g), font_(g.font()) {
-    g_.setFont(0);
+ServiceTextStyle::ServiceTextStyle(rt::Graphics& g, int font) : g_(g), font_(g.font()) {
+    g_.setFont(font);
     g_.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
 }
 

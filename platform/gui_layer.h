@@ -21,7 +21,7 @@ inline bool canDraw(const rt::World& w) { return w.services().graphics != nullpt
 // centred both ways) back when it goes out of scope.
 class ServiceTextStyle {
 public:
-    explicit ServiceTextStyle(rt::Graphics& g);
+    explicit ServiceTextStyle(rt::Graphics& g, int font = 0);
     ~ServiceTextStyle();
     ServiceTextStyle(const ServiceTextStyle&) = delete;
     ServiceTextStyle& operator=(const ServiceTextStyle&) = delete;

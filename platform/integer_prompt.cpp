@@ -13,6 +13,10 @@ IntegerPrompt::IntegerPrompt(std::string caption, long long initial, Done done)
     depth = kServiceScreenDepth;
 }
 
+void IntegerPrompt::onCreate() {
+    if (canDraw(world())) font_ = world().graphics().font();
+}
+
 void IntegerPrompt::onKeyPressed(rt::Key k) {
     if (done_) return;
     const int key = static_cast<int>(k);
@@ -47,7 +51,7 @@ void IntegerPrompt::finish(bool confirmed, long long value) {
 void IntegerPrompt::onDrawGui() {
     if (!canDraw(world())) return;
     rt::Graphics& g = world().graphics();
-    ServiceTextStyle style(g);
+    ServiceTextStyle style(g, font_);
     const double cx = guiWidth(world()) / 2, cy = guiHeight(world()) / 2;
     g.drawRect(0, 0, guiWidth(world()), guiHeight(world()), rt::Color::black(), 0.45);
     g.drawRoundRect(cx - 300, cy - 110, cx + 300, cy + 110, 14, rt::Color::rgb(44, 46, 54));

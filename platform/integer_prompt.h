@@ -15,6 +15,7 @@ public:
     IntegerPrompt(std::string caption, long long initial, Done done);
 
     const char* typeName() const override { return "IntegerPrompt"; }
+    void onCreate() override;
     void onDraw() override {}
     void onDrawGui() override;
     void onKeyPressed(rt::Key k) override;
@@ -30,6 +31,7 @@ private:
     long long initial_;
     std::string text_;
     bool fresh_ = true;
+    int font_ = 0;   // the font in use when it opened
     bool done_ = false;
     Done onDone_;
 };

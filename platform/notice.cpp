@@ -11,6 +11,10 @@ Notice::Notice(std::string text, int frames) : text_(std::move(text)), total_(st
     depth = kServiceScreenDepth;
 }
 
+void Notice::onCreate() {
+    if (canDraw(world())) font_ = world().graphics().font();
+}
+
 void Notice::onStep() {
     if (--left_ <= 0) world().destroy(this);
 }
@@ -18,7 +22,7 @@ void Notice::onStep() {
 void Notice::onDrawGui() {
     if (!canDraw(world())) return;
     rt::Graphics& g = world().graphics();
-    ServiceTextStyle style(g);
+    ServiceTextStyle style(g, font_);
     // full for most of its life, fading over the last 20 frames
     const double alpha = std::min(1.0, left_ / 20.0);
     const double cx = guiWidth(world()) / 2, y = guiHeight(world()) - 140;

@@ -10,6 +10,7 @@ class Notice : public rt::Instance {
 public:
     explicit Notice(std::string text, int frames = 120);
     const char* typeName() const override { return "Notice"; }
+    void onCreate() override;
     void onStep() override;
     void onDraw() override {}
     void onDrawGui() override;
@@ -19,6 +20,7 @@ private:
     std::string text_;
     int total_;
     int left_;
+    int font_ = 0;   // the font in use when it appeared
 };
 
 }  // namespace platform

@@ -37,10 +37,9 @@ std::pair<double, double> boardPoint(const rt::World& world) {
 
 }  // namespace
 
-std::string boardJson(const rt::World& world) {
-    const Main* m = world.first<Main>();
-    if (!m) return "{}";
-    const Board& b = m->board();
+namespace {
+
+nlohmann::ordered_json boardFields(const Board& b) {
     const auto n = static_cast<std::size_t>(std::max(0, b.length));
     nlohmann::ordered_json out;
     out["gameSizeX"] = b.gameSizeX;
@@ -55,6 +54,17 @@ std::string boardJson(const rt::World& world) {
     out["mySpeed"] = b.mySpeed;
     out["gameOver"] = b.gameOver;
     out["finished"] = b.finished;
+    return out;
+}
+
+}  // namespace
+
+std::string boardJson(const Board& b) { return boardFields(b).dump(); }
+
+std::string boardJson(const rt::World& world) {
+    const Main* m = world.first<Main>();
+    if (!m) return "{}";
+    nlohmann::ordered_json out = boardFields(m->board());
     out["group"] = game::globals().group;
     out["level"] = game::globals().level;
     return out.dump();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "board/board.h"
+
 namespace rt {
 class ScriptDriver;
 class World;
@@ -16,5 +18,7 @@ void wireBoard(rt::World& world, rt::ScriptDriver& driver);
 
 // `dump board`: the running level's board as JSON, "{}" when no level runs.
 std::string boardJson(const rt::World& world);
+// The fields of one board that the dump shows, as a JSON object.
+std::string boardJson(const Board& b);
 
 }  // namespace board::entities

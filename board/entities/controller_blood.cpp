@@ -1,6 +1,7 @@
 #include "board/entities/controller_blood.h"
 
 #include "board/cell_codes.h"
+#include "board/cell_pictures.h"
 #include "board/entities/board_owner.h"
 #include "runtime/world.h"
 
@@ -42,11 +43,12 @@ void ControllerBlood::render() {
                 g.drawSprite(gridSprite, (r % 2) + (c % 2), c * cellSize + 18, r * cellSize + 18);
         for (int r = 0; r < b.gameSizeY; ++r)
             for (int c = 0; c < b.gameSizeX; ++c) {
-                const int m = b.bgGrid.at(r, c);
-                if (!isBeamMemory(m)) continue;
-                const int k = (m - decoBeamTop) % 3;
-                const rt::SpriteId burn = k == 0 ? burnStart : k == 1 ? burnMiddle : burnEnd;
-                g.drawSprite(burn, 0, c * cellSize + 18, r * cellSize + 18, 1, 1, isHorizontalBeamMemory(m) ? 90 : 0);
+                const DecorationPicture p = decorationPicture(b.bgGrid.at(r, c));
+                const rt::SpriteId burn = p.sprite == DecorationSprite::BurnStart    ? burnStart
+                                          : p.sprite == DecorationSprite::BurnMiddle ? burnMiddle
+                                          : p.sprite == DecorationSprite::BurnEnd    ? burnEnd
+                                                                                     : rt::kNoSprite;
+                if (burn != rt::kNoSprite) g.drawSprite(burn, p.frame, c * cellSize + 18, r * cellSize + 18, 1, 1, p.angle);
             }
     }
     g.setTarget(rt::kNoSurface);

@@ -120,21 +120,25 @@ void Device::showSprite(const std::string& name) {
     sprite = world().graphics().sprite(name);
 }
 
-void createDeviceEntities(BoardOwner& owner) {
+void createDeviceEntity(BoardOwner& owner, DeviceRef ref) {
+    if (!ref.valid()) return;
     rt::World& w = owner.world();
     const rt::InstanceId id = owner.id();
-    for (const DeviceRef ref : owner.board().creationOrder) {
-        const int identity = identityOf(owner.board(), ref);
-        switch (ref.kind) {
-        case DeviceKind::Switch: w.create<Switch>(identity, id); break;
-        case DeviceKind::ExitDoor: w.create<ExitDoor>(identity, id); break;
-        case DeviceKind::RegularDoor: w.create<RegularDoor>(identity, id); break;
-        case DeviceKind::LaserHead: w.create<LaserHead>(identity, id); break;
-        case DeviceKind::DoorMove: w.create<DoorMove>(identity, id); break;
-        case DeviceKind::OneWay: w.create<OneWay>(identity, id); break;
-        case DeviceKind::Hole: w.create<Hole>(identity, id); break;
-        }
+    const int identity = identityOf(owner.board(), ref);
+    switch (ref.kind) {
+    case DeviceKind::Switch: w.create<Switch>(identity, id); break;
+    case DeviceKind::ExitDoor: w.create<ExitDoor>(identity, id); break;
+    case DeviceKind::RegularDoor: w.create<RegularDoor>(identity, id); break;
+    case DeviceKind::LaserHead: w.create<LaserHead>(identity, id); break;
+    case DeviceKind::DoorMove: w.create<DoorMove>(identity, id); break;
+    case DeviceKind::OneWay: w.create<OneWay>(identity, id); break;
+    case DeviceKind::Hole: w.create<Hole>(identity, id); break;
     }
+}
+
+void createDeviceEntities(BoardOwner& owner) {
+    const std::vector<DeviceRef> order = owner.board().creationOrder;
+    for (const DeviceRef ref : order) createDeviceEntity(owner, ref);
 }
 
 }  // namespace board::entities

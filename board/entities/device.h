@@ -46,5 +46,7 @@ private:
 
 // One entity for every device record of the owner's board, in creation order.
 void createDeviceEntities(BoardOwner& owner);
+// The entity for one record (a device placed on the board).
+void createDeviceEntity(BoardOwner& owner, DeviceRef ref);
 
 }  // namespace board::entities

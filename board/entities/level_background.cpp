@@ -1,32 +1,12 @@
 #include "board/entities/level_background.h"
 
 #include "board/cell_codes.h"
+#include "board/cell_pictures.h"
 #include "board/entities/level_screen.h"
 #include "board/entities/main.h"
 #include "runtime/world.h"
 
 namespace board::entities {
-
-namespace {
-
-struct CornerPicture {
-    int frame = -1;
-    double angle = 0;
-};
-
-// The rounded-corner pieces of bgGrid; every other code draws nothing.
-CornerPicture cornerPicture(int code) {
-    if (code >= decoCorner1 && code < decoCorner4) {
-        const int k = code - decoCorner1;
-        return {k / 4, -90.0 * (k % 4)};
-    }
-    if (code == decoCorner4) return {3, 0};
-    if (code == decoCornerDiagonal) return {4, 0};
-    if (code == decoCornerDiagonal + 1) return {4, -90};
-    return {};
-}
-
-}  // namespace
 
 void drawStretched(rt::Graphics& g, rt::SpriteId s, double left, double top, double w, double h) {
     const int sw = g.spriteWidth(s), sh = g.spriteHeight(s);
@@ -52,8 +32,8 @@ rt::SurfaceId buildLevelBackground(const LevelScreen& screen, rt::SurfaceId prev
         const Board& b = m->board();
         for (int r = 0; r < b.gameSizeY; ++r)
             for (int c = 0; c < b.gameSizeX; ++c) {
-                const CornerPicture p = cornerPicture(b.bgGrid.at(r, c));
-                if (p.frame >= 0)
+                const DecorationPicture p = decorationPicture(b.bgGrid.at(r, c));
+                if (p.sprite == DecorationSprite::Corner)
                     g.drawSprite(screen.corner, p.frame, b.cellCentreX(c), b.cellCentreY(r), 1, 1, p.angle);
             }
     }

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import achievement_popup  # noqa: E402
 import cells      # noqa: E402
 import devices    # noqa: E402
+import editor_screen  # noqa: E402
 import effects    # noqa: E402
 import level_screens  # noqa: E402
 import menu_screens  # noqa: E402
@@ -27,7 +28,7 @@ import styles     # noqa: E402
 def all_strips():
     strips = []
     for module in (snake, cells, devices, styles, effects, achievement_popup, menu_screens, level_screens,
-                   shop_wheel_stats):
+                   shop_wheel_stats, editor_screen):
         strips += module.build()
     names = [s.name for s in strips]
     duplicates = sorted({n for n in names if names.count(n) > 1})

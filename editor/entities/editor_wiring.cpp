@@ -1,0 +1,66 @@
+#include "editor/entities/editor_wiring.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/board_globals.h"
+#include "board/entities/board_wiring.h"
+#include "editor/editor_files.h"
+#include "editor/entities/creator.h"
+#include "runtime/command_line.h"
+#include "runtime/script_driver.h"
+#include "runtime/world.h"
+#include "shell/always_on.h"
+#include "shell/run_dumps.h"
+#include "shell/save_load.h"
+
+namespace editor::entities {
+
+namespace {
+
+std::string editorBoardJson(const Creator& c) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::parse(board::entities::boardJson(c.board()));
+    const EditorState& s = c.state();
+    out["mouse"] = board::boardGlobals().mouse;
+    out["collectiblesPlaced"] = s.collectiblesPlaced;
+    out["moveSet"] = s.moveSet;
+    out["growMode"] = c.board().growMode;
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    for (int k = 1; k <= slotCount; ++k) slots.push_back(slotSaved(game::dataFolder(), k) ? "saved" : "open");
+    out["slots"] = slots;
+    return out.dump();
+}
+
+}  // namespace
+
+void addEditorOption(rt::OptionParser& parser, bool& requested) {
+    parser.add("--editor", {}, "open the level editor in place of the main menu",
+               [&requested](const std::vector<std::string>&) {
+                   requested = true;
+                   return std::string();
+               });
+}
+
+void startEditor(rt::World& world) {
+    std::vector<rt::Instance*> opened;
+    world.forEach<rt::Instance>([&opened](rt::Instance& i) {
+        if (!dynamic_cast<game::AlwaysOn*>(&i)) opened.push_back(&i);
+    });
+    for (rt::Instance* i : opened)
+        if (i->alive()) world.destroy(i);
+    world.create<Creator>();
+}
+
+void wireEditor(rt::World& world, rt::ScriptDriver& driver) {
+    rt::World* w = &world;
+    driver.setPointMap([w](double x, double y) -> std::optional<std::pair<double, double>> {
+        if (!w->first<Creator>()) return std::nullopt;
+        const rt::Display& d = w->display();
+        return std::pair<double, double>{d.viewX() + x, d.viewY() + y};
+    });
+    game::setBoardDump([w] {
+        if (const Creator* c = w->first<Creator>()) return editorBoardJson(*c);
+        return board::entities::boardJson(*w);
+    });
+}
+
+}  // namespace editor::entities

@@ -56,7 +56,7 @@ void ItemCreator::onPointerPressed(const rt::PointerEvent& e) {
     } else if (e.button == 1) {
         if (isSnakeEntry(entry_.item)) {
             // the map in memory only: the next save elsewhere writes it
-            game::SaveMap& save = game::saveInfo();
+            auto& save = game::saveInfo();
             save.set("snakeSkin", rt::Value(toggledSkin(save.num("snakeSkin"))));
             c->spriteSetupSnake();
         }

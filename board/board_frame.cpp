@@ -2,6 +2,7 @@
 
 #include "board/device_rules.h"
 #include "board/movement.h"
+#include "board/records.h"
 #include "board/swipe_input.h"
 
 namespace board {

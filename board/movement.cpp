@@ -217,15 +217,6 @@ void moveSnake(Board& b) {
         meetCell(b, d, {n, ar, ac, r, c, false});
 }
 
-void sizeRecord(Board& b) {
-    if (b.length <= b.biggestSize) return;
-    b.biggestSize = b.length;
-    statSet(b, save::kStSize, b.length);
-    if (b.length >= 10) grantAchievement(b, 55);
-    if (b.length >= 20) grantAchievement(b, 56);
-    if (b.length >= 30) grantAchievement(b, 57);
-}
-
 void holePassage(Board& b, int d) {
     const Hole* p = partnerHoleAt(b, b.headRow() + rowStep(d), b.headCol() + colStep(d));
     if (!p) {   // a hole without a partner is a wall

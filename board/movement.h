@@ -10,9 +10,6 @@ namespace board {
 // One frame of the slide (the per-frame movement of the board owner).
 void moveSnake(Board& b);
 
-// The size record, at the end of every frame: a longer snake than ever raises "stSize".
-void sizeRecord(Board& b);
-
 // The head passes the pair in the cell ahead: the cell rules are applied to the cell beyond
 // the partner, and the routine does the whole frame (step, stop or death).
 void holePassage(Board& b, int d);

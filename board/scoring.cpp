@@ -54,4 +54,11 @@ FinishScore scoreFinish(save::SaveMap& save, int group, int level, int moves, in
     return f;
 }
 
+void scoreSkip(save::SaveMap& save, int group, int level, int moves) {
+    save.add(save::kEggs, -skipPrice);
+    save.set(save::starsKey(group, level), rt::Value(0));
+    save.add(save::kStSkips, 1);
+    save.add(save::kStMoves, moves);
+}
+
 }  // namespace board

@@ -3,7 +3,8 @@
 
 #include "save/save_map.h"
 
-// The rule side of a finished level: stars, the eggs it pays and the progress it records.
+// The rule side of a finished or skipped level: stars, the eggs it pays or costs and the
+// progress it records.
 
 namespace board {
 
@@ -26,5 +27,13 @@ struct FinishScore {
 // attempt's list of egg numbers in the order taken.
 FinishScore scoreFinish(save::SaveMap& save, int group, int level, int moves, int movesGoal,
                         const std::vector<int>& eggsTaken, double playSeconds);
+
+// The eggs a skip costs.
+inline constexpr int skipPrice = 200;
+
+// Records a paid skip in the save map: the price leaves the balance, the level counts as
+// skipped (0 stars: the next level opens, no stars are paid), one more skip, and the
+// attempt's moves. Saving it, once, is the caller's.
+void scoreSkip(save::SaveMap& save, int group, int level, int moves);
 
 }  // namespace board

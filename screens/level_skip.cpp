@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/entities/main.h"
+#include "board/scoring.h"
 #include "runtime/world.h"
 #include "save/save_keys.h"
 #include "screens/level_screen.h"
@@ -20,8 +21,6 @@
 namespace screens {
 
 namespace {
-
-constexpr int kSkipPrice = 200;
 
 void shade(rt::Graphics& g, rt::SpriteId s, double x, double y, const Button& b) {
     g.drawSprite(s, 0, x, y);
@@ -51,7 +50,7 @@ void Bg::skipStep(const PointerFrame& p) {
         game::Globals& g = game::globals();
         save::SaveMap& save = game::saveInfo();
         // the balance may have changed under the popup; a skip never runs it below zero
-        if (save.num(save::kEggs) < kSkipPrice) {
+        if (save.num(save::kEggs) < board::skipPrice) {
             skipType = 1;
             return;
         }
@@ -59,16 +58,11 @@ void Bg::skipStep(const PointerFrame& p) {
         game::sendAnalytics("LEVEL SKIP", "SKIP SUCCESSFUL - GROUP: " + std::to_string(g.group) +
                                               " LEVEL: " + std::to_string(g.level));
         closeSkip();
-        if (game::AlwaysOn* on = game::AlwaysOn::find(w)) {
-            on->spendEggs(kSkipPrice, game::kSpendDelaySkip);
-        } else {
-            save.add(save::kEggs, -kSkipPrice);
-            game::saveSave();
-        }
-        save.set(save::starsKey(g.group, g.level), rt::Value(0));
-        save.add(save::kStSkips, 1);
+        const board::entities::Main* m = boardController();
+        board::scoreSkip(save, g.group, g.level, m ? m->board().moves : 0);
+        if (game::AlwaysOn* on = game::AlwaysOn::find(w)) on->countDownSpend(board::skipPrice, game::kSpendDelaySkip);
         g.level += 1;
-        if (const board::entities::Main* m = boardController()) save.add(save::kStMoves, m->board().moves);
+        // one save for the whole skip: the file never holds the price paid for a level not skipped
         game::saveSave();
         rebuildLevel();
         game::bannerPopupClosed();
@@ -116,9 +110,10 @@ void Bg::skipDraw() {
         const std::string word = tx("men11");
         std::string gap = "   ";
         while (gap.size() < 12 && 0.8 * (g.textWidth(word + gap) - g.textWidth(word)) < 44) gap += ' ';
-        const std::string price = word + gap + "200";
+        const std::string amount = std::to_string(board::skipPrice);
+        const std::string price = word + gap + amount;
         g.drawText(cx, cy - 10, price, colors::kInk, 1, 0.8, 0.8);
-        const double right = 0.8 * g.textWidth(price) / 2 - 0.8 * g.textWidth("200");
+        const double right = 0.8 * g.textWidth(price) / 2 - 0.8 * g.textWidth(amount);
         const double left = -0.8 * g.textWidth(price) / 2 + 0.8 * g.textWidth(word);
         g.drawSprite(g.sprite("spr_level3"), 0, cx + (left + right) / 2, cy - 10);
         shade(g, g.sprite(skipButColor(game::globals().group)), cx, cy + 100, skipPay);

@@ -5,6 +5,7 @@
 
 #include "board/entities/blood.h"
 #include "board/entities/main.h"
+#include "board/scoring.h"
 #include "runtime/world.h"
 #include "save/save_keys.h"
 #include "screens/level_screen.h"
@@ -55,7 +56,7 @@ void Bg::topBarStep(const PointerFrame& p) {
         playClick(world());
         skipMenu = 1;
         if (Main* main = boardController()) main->skipMenu = 1;
-        skipType = game::saveInfo().num(save::kEggs) >= 200 ? 0 : 1;
+        skipType = game::saveInfo().num(save::kEggs) >= board::skipPrice ? 0 : 1;
         for (Button* b : {&skipClose, &skipPay, &skipCancel, &skipShop, &skipVideo}) b->pressed = 0;
         game::bannerPopupOpened();
         game::sendAnalytics("GAMEPLAY TOP MENU", "SKIP BUT");

@@ -1,5 +1,6 @@
 #include "shell/advert_rules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "save/save_keys.h"
@@ -25,6 +26,16 @@ bool interstitialDue() {
 }
 
 bool bannerAllowed() { return globals().banner == 1 && saveInfo().num(save::kAdFree) == 0; }
+
+AdMultiplier adMultiplierAfterFinish(AdMultiplier m, int r) {
+    if (m.adGames < r) return m;
+    return {0, std::min(kAdMultiplierTop, m.adMultiplier + 1)};
+}
+
+int levelOverMultiplier(int adMultiplier, int scoreBonus) {
+    const int m = std::clamp(46 - scoreBonus, 0, 19);
+    return std::clamp(adMultiplier + (m + 1) / 2, 2, 19);   // half of m, a half rounding up
+}
 
 RewardPayout payRewardedVideo(bool granted, int eggsOver2) {
     Globals& g = globals();

@@ -3,7 +3,8 @@
 namespace game {
 
 // The advert rules that need no advertising network: when an interstitial is due, whether
-// a banner may be added, and what a watched rewarded video pays.
+// a banner may be added, the level-over video's multiplier, and what a watched rewarded
+// video pays.
 
 // Finished or restarted levels between interstitials: 11, 10 and 9 during the first three
 // launches, 8 from the fourth on.
@@ -15,6 +16,22 @@ bool interstitialDue();
 
 // A banner-bearing popup may add the banner: one has loaded and adverts are not removed.
 bool bannerAllowed();
+
+inline constexpr int kAdMultiplierTop = 8;
+
+// The advert multiplier, and the recorded finishes since it last grew.
+struct AdMultiplier {
+    int adGames = 0;
+    int adMultiplier = 2;
+};
+
+// After a recorded finish: once `adGames` reaches the finish's draw `r` (1 or 2, equally
+// likely) the multiplier grows by one, up to kAdMultiplierTop, and the count starts again.
+AdMultiplier adMultiplierAfterFinish(AdMultiplier m, int r);
+
+// The level-over video's multiplier: the advert multiplier plus a part that shrinks as the
+// level pays more (10 for 0 or 20 eggs, 8 for 30, 3 for 40, none from 50), within 2 to 19.
+int levelOverMultiplier(int adMultiplier, int scoreBonus);
 
 // What a rewarded video pays, by `rewardType`.
 struct RewardPayout {

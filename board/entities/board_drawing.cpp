@@ -1,7 +1,6 @@
 #include "board/entities/board_drawing.h"
 
 #include "board/cell_pictures.h"
-#include "board/snake_pieces.h"
 
 namespace board::entities {
 
@@ -45,20 +44,17 @@ rt::SpriteId spriteOf(CellSprite s, const BoardLook& look, const SharedSprites& 
 
 }  // namespace
 
-int drawBoardCells(rt::Graphics& g, const Board& b, const BoardLook& look) {
+void drawBoardCells(rt::Graphics& g, const Board& b, const BoardLook& look) {
     const SharedSprites shared(g);
     const CellAnimation anim{look.imageNum, look.imageNum2, look.imageNum3, look.bodyImgNum, look.rotate, b.myDirection};
-    int bends = 0;
     for (int r = 0; r < b.gameSizeY; ++r)
         for (int c = 0; c < b.gameSizeX; ++c) {
             const int code = b.cell(r, c);
-            if (isBend(code)) ++bends;
             const CellPicture p = cellPicture(code, anim);
             const rt::SpriteId s = spriteOf(p.sprite, look, shared);
             if (s == rt::kNoSprite) continue;
             g.drawSprite(s, p.frame, b.cellCentreX(c), b.cellCentreY(r), p.mirror ? -1 : 1, 1, p.angle);
         }
-    return bends;
 }
 
 }  // namespace board::entities

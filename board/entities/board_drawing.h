@@ -6,8 +6,7 @@
 namespace board::entities {
 
 // Draws every cell of `gameGrid` that the board owner draws itself (the snake, food, eggs,
-// blocks, walls, the reverser, blades, beams and break blocks) centred on its cell, and
-// answers the bend pieces it drew.
-int drawBoardCells(rt::Graphics& g, const Board& b, const BoardLook& look);
+// blocks, walls, the reverser, blades, beams and break blocks) centred on its cell.
+void drawBoardCells(rt::Graphics& g, const Board& b, const BoardLook& look);
 
 }  // namespace board::entities

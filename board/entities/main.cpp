@@ -1,6 +1,5 @@
 #include "board/entities/main.h"
 
-#include <algorithm>
 #include <string>
 
 #include "board/board_frame.h"
@@ -10,13 +9,14 @@
 #include "board/entities/level_screen.h"
 #include "board/entities/level_start_sequence.h"
 #include "board/level_loader.h"
-#include "board/movement.h"
+#include "board/records.h"
 #include "board/scoring.h"
 #include "board/swipe_input.h"
 #include "platform/device.h"
 #include "runtime/world.h"
 #include "save/save_keys.h"
 #include "shell/achievements.h"
+#include "shell/advert_rules.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/online_play.h"
@@ -200,15 +200,13 @@ void Main::finishLevel() {
         s->starsOver = f.stars - 1;
         s->eggCount = 0;
         if (recorded) {
-            const int r = world().random().irandomRange(1, 2);
-            if (g.adGames >= r) {
-                g.adGames = 0;
-                g.adMultiplier = std::min(8, g.adMultiplier + 1);
-            }
+            const game::AdMultiplier grown =
+                game::adMultiplierAfterFinish({g.adGames, g.adMultiplier}, world().random().irandomRange(1, 2));
+            g.adGames = grown.adGames;
+            g.adMultiplier = grown.adMultiplier;
         }
-        const int m = std::clamp(46 - scoreBonus, 0, 19);
-        g.multiplier = std::clamp(g.adMultiplier + (m + 1) / 2, 2, 19);
-        if (g.adMultiplier == 8) s->glowBorder = 1;
+        g.multiplier = game::levelOverMultiplier(g.adMultiplier, scoreBonus);
+        if (g.adMultiplier == game::kAdMultiplierTop) s->glowBorder = 1;
         if (scoreBonus == 0) {
             s->canWatch = 0;
         } else {
@@ -264,17 +262,11 @@ void Main::onKeyPressed(rt::Key key) {
 }
 
 void Main::onDraw() {
-    bends = drawBoardCells(world().graphics(), board_, look);
-    bendRecord();
-}
-
-void Main::bendRecord() {
-    if (bends <= oldBends) return;
-    oldBends = bends;
-    game::saveInfo().set(save::kStBends, rt::Value(bends));
-    if (bends >= 5) game::grantAchievement(42);
-    if (bends >= 12) game::grantAchievement(43);
-    if (bends >= 20) game::grantAchievement(44);
+    drawBoardCells(world().graphics(), board_, look);
+    // the record counts what is shown: nothing while the shop hides the level
+    bends = bendsOnBoard(board_);
+    bendRecord(board_, bends, oldBends);
+    applyBoardEvents();
 }
 
 }  // namespace board::entities

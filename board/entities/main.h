@@ -57,7 +57,6 @@ private:
     void finishLevel();
     void finishBonus();
     void handOver(LevelScreen& s);
-    void bendRecord();
 };
 
 }  // namespace board::entities

@@ -7,6 +7,7 @@
 #include "board/cell_pictures.h"
 #include "board/device_editing.h"
 #include "board/entities/board_drawing.h"
+#include "board/records.h"
 #include "editor/editor_files.h"
 #include "editor/editor_geometry.h"
 #include "editor/entities/creator.h"
@@ -110,7 +111,8 @@ void drawBoard(rt::Graphics& g, Creator& c) {
     // the snake's pieces take the editor's fast counter
     board::entities::BoardLook look = c.look;
     look.bodyImgNum = c.look.imageNum;
-    c.state().bends = board::entities::drawBoardCells(g, b, look);
+    board::entities::drawBoardCells(g, b, look);
+    c.state().bends = board::bendsOnBoard(b);
 }
 
 void drawHand(rt::Graphics& g, Creator& c) {

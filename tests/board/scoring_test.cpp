@@ -57,6 +57,21 @@ TEST(Scoring, ASkippedLevelCountsWhenFinished) {
     EXPECT_EQ(saved(save, "stLevels"), 1);
 }
 
+TEST(Scoring, ASkipPaysThePriceAndLeavesTheLevelSkipped) {
+    save::SaveMap save;
+    save.set("eggs", rt::Value(250));
+    save.set("starsGroup2Level7", rt::Value(-1));
+    save.set("stSkips", rt::Value(2));
+    save.set("stMoves", rt::Value(40));
+    scoreSkip(save, 2, 7, 3);
+    EXPECT_EQ(saved(save, "eggs"), 50);
+    EXPECT_EQ(saved(save, "starsGroup2Level7"), 0);
+    EXPECT_EQ(saved(save, "stSkips"), 3);
+    EXPECT_EQ(saved(save, "stMoves"), 43);
+    EXPECT_EQ(saved(save, "stLevels"), 0);
+    EXPECT_EQ(saved(save, "stars"), 0);
+}
+
 TEST(Scoring, BestTimeAndMoves) {
     save::SaveMap save;
     save.set("timeGroup0Level0", rt::Value(-1));

@@ -4,11 +4,13 @@
 #include "board/entities/blood.h"
 #include "board/entities/level_start_sequence.h"
 #include "level_fixture.h"
+#include "platform/kv_store.h"
 #include "save/save_keys.h"
 #include "screens/menu.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
+#include "shell/save_load.h"
 #include "shell/screen_links.h"
 
 namespace screens_test {
@@ -277,6 +279,22 @@ TEST_F(Level, ASkipCostsTwoHundredEggsAndOpensTheNextLevel) {
     // the shown count runs down from 3 frames later
     frames(40);
     EXPECT_EQ(alwaysOn().totalEggs, 0);
+}
+
+// The skip is saved once: the file kept aside by that save is the one from before the skip,
+// never one in which the eggs are paid and the level is not yet skipped.
+TEST_F(Level, ASkipIsSavedInOneWrite) {
+    game::saveInfo().set("eggs", rt::Value(200));
+    startLevel(0, 0);
+    tap(200, 53);
+    game::saveSave();
+    tap(640, 460);
+    ASSERT_EQ(game::globals().level, 1);
+    const platform::KeyValueMap kept = platform::KeyValueStore::load(game::saveFilePath() + ".bak").map;
+    EXPECT_EQ(kept.at("eggs").number(), 200);
+    EXPECT_EQ(kept.at("starsGroup0Level0").number(), -1);
+    EXPECT_EQ(saved("eggs"), 0);
+    EXPECT_EQ(saved("starsGroup0Level0"), 0);
 }
 
 TEST_F(Level, TheSkipVideoTurnsTheShortPopupIntoThePayingOne) {

@@ -138,6 +138,34 @@ std::vector<int> runs(std::initializer_list<std::pair<int, int>> r) {
     return out;
 }
 
+TEST(AdMultiplier, GrowsOnceTheFinishesReachTheDraw) {
+    struct Case {
+        AdMultiplier before;
+        int draw;
+        AdMultiplier after;
+    };
+    const Case cases[] = {
+        {{0, 2}, 1, {0, 2}}, {{1, 2}, 1, {0, 3}}, {{1, 2}, 2, {1, 2}}, {{2, 5}, 2, {0, 6}},
+        {{1, 7}, 1, {0, 8}}, {{3, 8}, 1, {0, 8}},
+    };
+    for (const Case& c : cases) {
+        const AdMultiplier m = adMultiplierAfterFinish(c.before, c.draw);
+        EXPECT_EQ(m.adGames, c.after.adGames) << c.before.adGames << "/" << c.before.adMultiplier << " draw " << c.draw;
+        EXPECT_EQ(m.adMultiplier, c.after.adMultiplier) << c.before.adGames << "/" << c.before.adMultiplier << " draw "
+                                                        << c.draw;
+    }
+}
+
+TEST(AdMultiplier, TheLevelOverOfferShrinksAsTheLevelPaysMore) {
+    struct Case {
+        int adMultiplier, scoreBonus, multiplier;
+    };
+    const Case cases[] = {{2, 0, 12}, {2, 20, 12}, {3, 20, 13}, {2, 30, 10}, {2, 40, 5},
+                          {2, 50, 2}, {2, 90, 2},  {8, 0, 18},  {8, 50, 8}};
+    for (const Case& c : cases)
+        EXPECT_EQ(levelOverMultiplier(c.adMultiplier, c.scoreBonus), c.multiplier) << c.adMultiplier << ", " << c.scoreBonus;
+}
+
 TEST(SpendCountdown, StepsShrinkWithWhatIsLeft) {
     const std::pair<int, int> table[] = {{2501, 1000}, {2500, 400}, {1001, 400}, {1000, 200}, {501, 200},
                                          {500, 40},    {101, 40},   {100, 10},   {26, 10},    {25, 2},

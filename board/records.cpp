@@ -1,0 +1,41 @@
+#include "board/records.h"
+
+#include <array>
+
+#include "board/snake_pieces.h"
+
+namespace board {
+
+namespace {
+
+struct RecordStep {
+    int atLeast;
+    int achievement;
+};
+using RecordSteps = std::array<RecordStep, 3>;
+
+constexpr RecordSteps sizeSteps{{{10, 55}, {20, 56}, {30, 57}}};
+constexpr RecordSteps bendSteps{{{5, 42}, {12, 43}, {20, 44}}};
+
+void raise(Board& b, const char* key, int value, int& record, const RecordSteps& steps) {
+    if (value <= record) return;
+    record = value;
+    statSet(b, key, value);
+    for (const RecordStep& s : steps)
+        if (value >= s.atLeast) grantAchievement(b, s.achievement);
+}
+
+}  // namespace
+
+void sizeRecord(Board& b) { raise(b, save::kStSize, b.length, b.biggestSize, sizeSteps); }
+
+int bendsOnBoard(const Board& b) {
+    int n = 0;
+    for (int code : b.gameGrid.cells())
+        if (isBend(code)) ++n;
+    return n;
+}
+
+void bendRecord(Board& b, int bends, int& record) { raise(b, save::kStBends, bends, record, bendSteps); }
+
+}  // namespace board

@@ -92,7 +92,7 @@ void grantAchievement(Board& b, int number);
 void grantAchievementAt(Board& b, int number, const char* gateKey, double gateMin);
 void bloodBurst(Board& b, double x, double y, int minCount, int maxCount);
 void brickBreak(Board& b, double x, double y);
-// Rule K: the screen shake starts.
+// The screen shake starts: the view jolts every running frame until the owner's timer 1.
 void startShake(Board& b);
 void armRestart(Board& b, int frames);
 

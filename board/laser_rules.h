@@ -50,9 +50,11 @@ void clearBeamLine(Board& b, int index);
 // where the beam crosses it.
 void relightBeamLine(Board& b, int index);
 
-// Rule L: after a push the head stands on (hr, hc), the cell the block has left.
+// The re-light check after a push: the head stands on (hr, hc), the cell the block has left,
+// which may have held a beam back.
 void relightAfterPush(Board& b, int d, int hr, int hc);
-// Rule H: a block pushed in direction d has landed on a beam across the move at (br, bc).
+// The shadow after a push: a block pushed in direction d has landed on a beam across the move
+// at (br, bc), and the stretch between it and another block of the line goes dark.
 void shadowAfterPush(Board& b, int d, int br, int bc);
 
 }  // namespace board

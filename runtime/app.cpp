@@ -18,6 +18,10 @@ AppOptions appOptionsFrom(const CommandLine& cl, const std::string& assetRoot) {
     o.backend.assetRoot = assetRoot;
     o.backend.screenWidth = cl.screenWidth;
     o.backend.screenHeight = cl.screenHeight;
+    if (cl.sizeGiven) {
+        o.backend.windowWidth = cl.screenWidth;
+        o.backend.windowHeight = cl.screenHeight;
+    }
     o.backend.startUnixSeconds = cl.now;
     return o;
 }
@@ -64,12 +68,31 @@ void App::onForeground(std::function<void(bool)> listener) { backend_->setForegr
 
 bool App::runEnded() const { return world_->quitRequested() || backend_->quitRequested(); }
 
-void App::runFrame() {
-    backend_->beginFrame(world_->frameCount());
+void App::frame() {
     backend_->pumpInput(input_);
+    if (!backend_->shown()) {
+        if (!asleep_) {
+            asleep_ = true;
+            world_->runFrame(false);
+            input_.beginFrame();
+        }
+        return;
+    }
+    asleep_ = false;
+    backend_->beginFrame(world_->frameCount());
     world_->runFrame(true);
     backend_->present();
     input_.beginFrame();   // the next frame's presses and releases start afresh
+}
+
+void App::runFrame() {
+    frame();
+    backend_->pace();
+}
+
+void App::toggleFullscreen() {
+    Display& d = backend_->display();
+    d.setFullscreen(!d.fullscreen());
 }
 
 std::pair<double, double> App::designToView(double x, double y) const {
@@ -85,17 +108,12 @@ int App::run() {
         started_ = true;
         if (start_) start_(*world_);
     }
+    if (!options_.script.empty()) return driver_.runFile(options_.script, *this, std::cerr);
     if (options_.headless) {
-        if (options_.script.empty()) {
-            std::cerr << "a headless run needs --script FILE\n";
-            return 2;
-        }
-        return driver_.runFile(options_.script, *this, std::cerr);
+        std::cerr << "a headless run needs --script FILE\n";
+        return 2;
     }
-    while (!runEnded()) {
-        runFrame();
-        backend_->pace();
-    }
+    while (!runEnded()) runFrame();
     return 0;
 }
 

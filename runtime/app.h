@@ -19,7 +19,7 @@ struct AppOptions {
     bool headless = false;
     BackendOptions backend;
     std::optional<std::uint64_t> seed;   // else seeded from the time
-    std::string script;                  // headless: the script to run
+    std::string script;                  // the driver script to run (needed when headless)
 };
 
 // The options a command line gives, with the asset folder to read.
@@ -56,17 +56,26 @@ public:
     // the window went to the background (false) or came back (true)
     void onForeground(std::function<void(bool)> listener);
 
-    // Windowed: frames at 60 per second until the window closes or the game calls
-    // World::requestQuit. Headless: the script's frames as fast as they run. The exit status.
+    // With a script: its frames, paced at 60 per second with a window, as fast as they run
+    // headless. Windowed without one: frames at 60 per second until the window closes or the
+    // game calls World::requestQuit. The exit status.
     int run();
 
-    // --- ScriptHost: one frame is input, the world's frame, then the frame shown
+    // One frame as fast as it runs: the desktop's events, then the world's frame drawn and shown.
+    // While the window is hidden nothing is drawn: the game runs one frame of steps to hear that
+    // it went to the background, then no frame until the window is back.
+    void frame();
+
+    // --- ScriptHost: one frame, then the rest of its 1/60 s slept
     void runFrame() override;
     bool runEnded() const override;
     Input& scriptInput() override { return input_; }
     std::pair<double, double> designToView(double x, double y) const override;
     bool savePng(const std::string& path, std::string* error) override;
     std::string logJson() const override { return trace_.toJson(); }
+    void toggleFullscreen() override;
+    void showWindow(bool shown) override { backend_->showWindow(shown); }
+    void resizeWindow(int w, int h) override { backend_->display().setWindowSize(w, h); }
 
 private:
     explicit App(const AppOptions& options) : options_(options) {}
@@ -79,6 +88,7 @@ private:
     ScriptDriver driver_;
     std::function<void(World&)> start_;
     bool started_ = false;
+    bool asleep_ = false;   // hidden, and the game has had its frame to hear of it
 };
 
 }  // namespace rt

@@ -20,6 +20,8 @@ struct BackendOptions {
     std::string soundDir;     // empty: <assetRoot>/sound
     // headless: the screen display scaling sees (the window is the screen) and its density
     int screenWidth = 1280, screenHeight = 720;
+    // windowed: the window's size at start; 0 for one that fits the desktop
+    int windowWidth = 0, windowHeight = 0;
     double pixelDensity = 160;
     double viewWidth = 1280, viewHeight = 720;       // the view until the game sets its own
     std::optional<std::int64_t> startUnixSeconds;    // the wall clock at start (--now); else the real time
@@ -49,13 +51,17 @@ public:
     virtual void pumpInput(Input& input) = 0;
     // after the handlers: shows the frame; advances silent sound by one frame
     virtual void present() = 0;
-    // waits out the rest of the frame's 1/60 s; headless returns at once
+    // sleeps out the rest of the frame's 1/60 s; headless returns at once
     virtual void pace() = 0;
-    // the last drawn frame as PNG
+    // the picture shown as PNG: with a window, the window's own pixels at its real size
     virtual bool savePng(const std::string& path, std::string* error) = 0;
     // the window was closed
     virtual bool quitRequested() const = 0;
-    // called with false when the window is minimised or loses focus, true when it is back
+    // the window is on the screen: neither hidden nor minimised
+    virtual bool shown() const = 0;
+    // hides or shows the window (the driver's `window hide` and `window show`)
+    virtual void showWindow(bool shown) = 0;
+    // called with false when the window is hidden, minimised or loses focus, true when it is back
     virtual void setForegroundListener(std::function<void(bool foreground)> listener) = 0;
 };
 

@@ -83,7 +83,7 @@ OptionParser::OptionParser() {
         c.now = *t;
         return std::string();
     });
-    addBuiltin("--script", {"FILE"}, "run the headless script FILE", [](const auto& v, CommandLine& c) {
+    addBuiltin("--script", {"FILE"}, "run the driver script FILE (with a window too)", [](const auto& v, CommandLine& c) {
         c.script = v[0];
         return std::string();
     });
@@ -91,10 +91,11 @@ OptionParser::OptionParser() {
         c.settings = v[0];
         return std::string();
     });
-    addBuiltin("--size", {"WxH"}, "the screen size display scaling sees (default 1280x720)",
+    addBuiltin("--size", {"WxH"}, "headless: the screen display scaling sees (default 1280x720); else the window's size",
                [](const auto& v, CommandLine& c) {
                    if (!parseSize(v[0], c.screenWidth, c.screenHeight))
                        return "--size needs WIDTHxHEIGHT such as 1280x720, not '" + v[0] + "'";
+                   c.sizeGiven = true;
                    return std::string();
                });
 }

@@ -15,7 +15,8 @@ struct CommandLine {
     std::optional<std::int64_t> now;         // --now YYYY-MM-DDTHH:MM:SS, as Unix seconds (read as local time)
     std::string script;                      // --script FILE
     std::string settings;                    // --settings FILE
-    int screenWidth = 1280, screenHeight = 720;   // --size WxH
+    int screenWidth = 1280, screenHeight = 720;   // --size WxH: the headless screen, the window's size
+    bool sizeGiven = false;
 };
 
 // The runtime's options plus any the game adds. Unknown options, missing or malformed

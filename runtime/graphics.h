@@ -71,6 +71,13 @@ public:
 
     // --- off-screen surfaces (rebuilt empty when the platform loses them; check surfaceExists)
     virtual SurfaceId createSurface(int w, int h) = 0;
+    // a surface to be drawn with its top-left at (x, y): its pixels then fall exactly on the
+    // frame's there, so a cache of tiles drawn at that place shows them where drawn tiles would be
+    virtual SurfaceId createSurfaceAt(int w, int h, double x, double y) {
+        (void)x;
+        (void)y;
+        return createSurface(w, h);
+    }
     virtual void freeSurface(SurfaceId s) = 0;
     virtual bool surfaceExists(SurfaceId s) const = 0;
     virtual void setTarget(SurfaceId s) = 0;   // kNoSurface: back to the frame

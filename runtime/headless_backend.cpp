@@ -44,12 +44,19 @@ public:
         graphics_->beginFrame(static_cast<int>(std::lround(display_.viewWidth())),
                               static_cast<int>(std::lround(display_.viewHeight())));
     }
-    void pumpInput(Input&) override {}
+    void pumpInput(Input&) override {
+        if (shown_ != reported_) {
+            reported_ = shown_;
+            if (foregroundListener_) foregroundListener_(shown_);
+        }
+    }
     void present() override { audio_.advanceFrame(); }
     void pace() override {}
     bool savePng(const std::string& path, std::string* error) override { return graphics_->writePng(path, error); }
     bool quitRequested() const override { return false; }
-    void setForegroundListener(std::function<void(bool)>) override {}
+    bool shown() const override { return shown_; }
+    void showWindow(bool on) override { shown_ = on; }
+    void setForegroundListener(std::function<void(bool)> f) override { foregroundListener_ = std::move(f); }
 
 private:
     SDL_Surface* surface_;
@@ -58,6 +65,8 @@ private:
     std::unique_ptr<SdlGraphics> graphics_;
     NullAudio audio_;
     HeadlessClock clock_;
+    bool shown_ = true, reported_ = true;   // the script's pretend window
+    std::function<void(bool)> foregroundListener_;
 };
 
 }  // namespace

@@ -102,4 +102,10 @@ void Input::keyUp(Key k) {
     }
 }
 
+WindowKeyEffect windowKeyEffect(Key k, bool altHeld) {
+    if (k == Key::F11) return {true, true};
+    if (k == Key::Enter && altHeld) return {true, false};
+    return {};
+}
+
 }  // namespace rt

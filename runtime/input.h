@@ -31,6 +31,14 @@ struct Modifiers {
 Key keyFromName(const std::string& name);
 const char* keyName(Key k);
 
+// What a key does to the window: F11, and Enter with Alt held, toggle full screen; F11 then
+// reaches the game as well, Alt+Enter does not.
+struct WindowKeyEffect {
+    bool toggleFullscreen = false;
+    bool toGame = true;
+};
+WindowKeyEffect windowKeyEffect(Key k, bool altHeld);
+
 // Input state of the current frame, in view (design) coordinates. The back end fills it
 // before the frame's input handlers run; "pressed"/"released" hold for one frame.
 class Input {

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "runtime/command_line.h"
+
 namespace rt {
 
 namespace {
@@ -120,6 +122,13 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, con
             const std::string name = trim(line.substr(line.find("key") + 3));
             c.key = keyFromName(name);
             if (c.key == Key::Unknown) return fail("unknown key '" + name + "'");
+        } else if (cmd == "window") {
+            c.op = ScriptCommand::Op::Window;
+            if (!expectArgs(1, "hide, show or a size WxH")) return std::nullopt;
+            if (w[1] == "hide" || w[1] == "show")
+                c.shown = w[1] == "show";
+            else if (!parseSize(w[1], c.width, c.height))
+                return fail("window takes hide, show or a size WxH such as 1600x900, not '" + w[1] + "'");
         } else if (cmd == "shot") {
             c.op = ScriptCommand::Op::Shot;
             if (!expectArgs(1, "a file name FILE.png")) return std::nullopt;
@@ -220,10 +229,19 @@ bool ScriptDriver::execute(const ScriptCommand& c, ScriptHost& host, std::string
             frames(1);
             return true;
         }
-        case Op::Key:
-            in.keyDown(c.key);
+        case Op::Key: {
+            const WindowKeyEffect effect = windowKeyEffect(c.key, in.keyHeld(Key::LAlt) || in.keyHeld(Key::RAlt));
+            if (effect.toggleFullscreen) host.toggleFullscreen();
+            if (effect.toGame) in.keyDown(c.key);
             frames(1);
-            in.keyUp(c.key);
+            if (effect.toGame) in.keyUp(c.key);
+            return true;
+        }
+        case Op::Window:
+            if (c.width > 0)
+                host.resizeWindow(c.width, c.height);
+            else
+                host.showWindow(c.shown);
             return true;
         case Op::Shot: return host.savePng(c.file, error);
         case Op::Dump: {

@@ -13,7 +13,7 @@
 
 namespace rt {
 
-// One line of a headless script. The language, one command a line, '#' starts a comment:
+// One line of a driver script. The language, one command a line, '#' starts a comment:
 //   wait N                 run N frames
 //   press X Y [right]      pointer down   } in design coordinates of the 1280-wide layout
 //   move X Y               pointer moves  } (or the game's own point map, when it has one);
@@ -27,12 +27,15 @@ namespace rt {
 //                          press at the board point, one frame, then 4 moves of 25 px each
 //                          followed by a frame, release, one frame (6 frames)
 //   key back               the device's back key, one frame, released
-//   key NAME               a key by its SDL name ("Escape", "Left Ctrl", "F11"), one frame, released
+//   key NAME               a key by its SDL name ("Escape", "Left Ctrl", "F11"), one frame, released;
+//                          F11 also toggles full screen, as with a window
+//   window hide|show       hides or shows the window (hidden, the game is in the background)
+//   window WxH             resizes the window, as a drag on its edge would
 //   shot FILE.png          the current frame as PNG
 //   dump KIND FILE.json    a dump the game registered (save, board) or the built-in log
 //   quit                   end the run
 struct ScriptCommand {
-    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Hold, LetGo, Answer, Shot, Dump, Quit };
+    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Hold, LetGo, Answer, Window, Shot, Dump, Quit };
     Op op = Op::Wait;
     int line = 0;
     long long frames = 0;     // wait
@@ -41,6 +44,8 @@ struct ScriptCommand {
     int direction = 0;        // swipe: 0 up, 1 right, 2 down, 3 left
     Key key = Key::Unknown;   // key, hold, letgo
     std::optional<long long> answer;   // answer: the number, or none for a cancel
+    bool shown = true;        // window hide / show
+    int width = 0, height = 0;   // window WxH
     std::string kind;         // dump
     std::string file;         // shot, dump
 };
@@ -61,6 +66,13 @@ public:
     virtual std::pair<double, double> designToView(double x, double y) const = 0;
     virtual bool savePng(const std::string& path, std::string* error) = 0;
     virtual std::string logJson() const = 0;   // what `dump log` writes
+    // the window: full screen on or off, hidden or shown, resized (nothing when there is none)
+    virtual void toggleFullscreen() {}
+    virtual void showWindow(bool shown) { (void)shown; }
+    virtual void resizeWindow(int w, int h) {
+        (void)w;
+        (void)h;
+    }
 };
 
 class ScriptDriver {

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 #include "runtime/backend.h"
 #include "runtime/clocks.h"
@@ -20,8 +22,12 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-// The desktop: a resizable window, an accelerated renderer and the sound device. The
-// frame is drawn at the letterboxed size of the view in the window and copied centred.
+// After a resize, sprites and text are rasterised again only once the size has held this
+// many frames, so dragging a window's edge does not redo them at every step.
+constexpr int kSettleFrames = 12;
+
+// The desktop: a resizable window, a renderer and the sound device. The frame is drawn at
+// the letterboxed size of the view in the window, on its whole pixels, and copied centred.
 class SdlBackend final : public Backend {
 public:
     SdlBackend(const BackendOptions& o, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
@@ -33,7 +39,7 @@ public:
             audio_ = std::make_unique<SdlAudio>(o.soundFolder(), nullptr, o.channels);
         else
             audio_ = std::make_unique<NullAudio>(o.soundFolder(), nullptr, o.channels);
-        nextFrame_ = SDL_GetPerformanceCounter();
+        nextFrame_ = std::chrono::steady_clock::now();
     }
 
     ~SdlBackend() override {
@@ -58,51 +64,83 @@ public:
     void beginFrame(long long) override {
         layout();
         graphics_->beginFrame(frameRect_.w, frameRect_.h);
+        settleRasterScale();
     }
 
     void pumpInput(Input& in) override {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev, in);
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        shown_ = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
         // one report per frame at most: a focus flicker within a frame (as window managers do
         // while mapping a new window) is no trip to the background
-        if (nowForeground_ != foreground_) {
-            foreground_ = nowForeground_;
+        const bool foreground = shown_ && focused_;
+        if (foreground != foreground_) {
+            foreground_ = foreground;
             if (foregroundListener_) foregroundListener_(foreground_);
         }
     }
 
     void present() override {
+        composeWindow();
+        SDL_RenderPresent(renderer_);
+        if (auto* silent = dynamic_cast<NullAudio*>(audio_.get())) silent->advanceFrame();
+    }
+
+    void pace() override {
+        using namespace std::chrono;
+        const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
+        nextFrame_ += period;
+        const auto now = steady_clock::now();
+        if (now > nextFrame_ + 6 * period) {   // far behind (a stall, a debugger): start afresh
+            nextFrame_ = now;
+            return;
+        }
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+    bool savePng(const std::string& path, std::string* error) override {
+        auto fail = [&](const std::string& why) {
+            if (error) *error = why;
+            return false;
+        };
+        if (!graphics_->frameTexture()) return fail("no frame has been drawn");
+        // the window as the renderer fills it, read back before it is shown
+        composeWindow();
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return fail(SDL_GetError());
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) return fail(SDL_GetError());
+        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        const bool saved = read && savePngOpaque(shot, path, error);
+        SDL_FreeSurface(shot);
+        return read ? saved : fail(SDL_GetError());
+    }
+
+    bool quitRequested() const override { return quit_; }
+    bool shown() const override { return shown_; }
+    void showWindow(bool on) override {
+        if (on)
+            SDL_ShowWindow(window_);
+        else
+            SDL_HideWindow(window_);
+    }
+    void setForegroundListener(std::function<void(bool)> f) override { foregroundListener_ = std::move(f); }
+
+private:
+    // the frame letterboxed into the window's pixels, black around it
+    void composeWindow() {
         SDL_SetRenderTarget(renderer_, nullptr);
+        // the whole window as the renderer now sees it, even if it missed a size change
+        SDL_RenderSetViewport(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         if (SDL_Texture* frame = graphics_->frameTexture()) {
             SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer_, frame, nullptr, &frameRect_);
         }
-        SDL_RenderPresent(renderer_);
-        if (auto* silent = dynamic_cast<NullAudio*>(audio_.get())) silent->advanceFrame();
     }
 
-    void pace() override {
-        const Uint64 freq = SDL_GetPerformanceFrequency();
-        nextFrame_ += freq / 60;
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now > nextFrame_ + freq / 10) {   // far behind (a stall, a debugger): start afresh
-            nextFrame_ = now;
-            return;
-        }
-        while (now < nextFrame_) {
-            const Uint64 ms = (nextFrame_ - now) * 1000 / freq;
-            if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));   // sleep most of it, then spin the rest
-            now = SDL_GetPerformanceCounter();
-        }
-    }
-
-    bool savePng(const std::string& path, std::string* error) override { return graphics_->writePng(path, error); }
-    bool quitRequested() const override { return quit_; }
-    void setForegroundListener(std::function<void(bool)> f) override { foregroundListener_ = std::move(f); }
-
-private:
     // the letterboxed frame rectangle in output pixels and the scale it implies
     void layout() {
         int ow = 0, oh = 0;
@@ -111,15 +149,26 @@ private:
         oh = std::max(1, oh);
         const double vw = display_.viewWidth(), vh = display_.viewHeight();
         const double s = std::min(ow / vw, oh / vh);
-        frameRect_.w = std::max(1, static_cast<int>(std::lround(vw * s)));
-        frameRect_.h = std::max(1, static_cast<int>(std::lround(vh * s)));
+        frameRect_.w = std::clamp(static_cast<int>(std::lround(vw * s)), 1, ow);
+        frameRect_.h = std::clamp(static_cast<int>(std::lround(vh * s)), 1, oh);
         frameRect_.x = (ow - frameRect_.w) / 2;
         frameRect_.y = (oh - frameRect_.h) / 2;
         outW_ = ow;
         outH_ = oh;
         scale_ = s;
-        // re-rasterise only on a marked change, not on every pixel of a drag-resize
-        if (graphics_ && std::fabs(s / graphics_->rasterScale() - 1) > 0.15) graphics_->setRasterScale(s);
+    }
+
+    // sprites and text follow the frame's scale once it has held for a moment
+    void settleRasterScale() {
+        if (scale_ == graphics_->rasterScale()) {
+            settling_ = 0;
+            return;
+        }
+        if (scale_ != settlingAt_) {
+            settlingAt_ = scale_;
+            settling_ = 0;
+        }
+        if (++settling_ >= kSettleFrames) graphics_->setRasterScale(scale_);
     }
 
     // window coordinates to view coordinates
@@ -141,8 +190,6 @@ private:
         }
     }
 
-    void setForeground(bool fg) { nowForeground_ = fg; }
-
     void handle(const SDL_Event& ev, Input& in) {
         double x = 0, y = 0;
         switch (ev.type) {
@@ -150,27 +197,21 @@ private:
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST: setForeground(false); break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: setForeground(true); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: layout(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                     default: break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: setForeground(false); break;
-            case SDL_APP_DIDENTERFOREGROUND: setForeground(true); break;
+            case SDL_APP_WILLENTERBACKGROUND: focused_ = false; break;
+            case SDL_APP_DIDENTERFOREGROUND: focused_ = true; break;
             case SDL_RENDER_TARGETS_RESET: graphics_->onTargetsReset(); break;
             case SDL_RENDER_DEVICE_RESET: graphics_->onDeviceReset(); break;
             case SDL_KEYDOWN: {
                 if (ev.key.repeat) break;
-                const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
-                if (ev.key.keysym.sym == SDLK_F11 ||
-                    (alt && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER))) {
-                    display_.setFullscreen(!display_.fullscreen());
-                    if (ev.key.keysym.sym != SDLK_F11) break;   // Alt+Enter is the window's, not the game's
-                }
-                in.keyDown(keyFromSdl(ev.key.keysym));
+                const Key key = keyFromSdl(ev.key.keysym);
+                const WindowKeyEffect effect = windowKeyEffect(key, (ev.key.keysym.mod & KMOD_ALT) != 0);
+                if (effect.toggleFullscreen) display_.setFullscreen(!display_.fullscreen());
+                if (effect.toGame) in.keyDown(key);
                 break;
             }
             case SDL_KEYUP: in.keyUp(keyFromSdl(ev.key.keysym)); break;
@@ -201,10 +242,13 @@ private:
     SDL_Rect frameRect_{0, 0, 1, 1};
     int outW_ = 1, outH_ = 1;
     double scale_ = 1;
-    Uint64 nextFrame_ = 0;
+    double settlingAt_ = 0;
+    int settling_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_;
     bool quit_ = false;
-    bool foreground_ = true;      // as last reported
-    bool nowForeground_ = true;   // as the events of this frame tell
+    bool shown_ = true;
+    bool focused_ = true;
+    bool foreground_ = true;   // as last reported
     std::function<void(bool)> foregroundListener_;
 };
 
@@ -220,10 +264,14 @@ std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* er
         SDL_QuitSubSystem(kSubsystems);
         return fail(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
-    // the first window: the view's size, shrunk to fit the desktop
+    // the first window: the size asked for, else the view's size shrunk to fit the desktop
     int w = static_cast<int>(std::lround(o.viewWidth)), h = static_cast<int>(std::lround(o.viewHeight));
     SDL_DisplayMode desk{};
-    if (SDL_GetDesktopDisplayMode(0, &desk) == 0 && desk.w > 0 && desk.h > 0) {
+    const bool deskKnown = SDL_GetDesktopDisplayMode(0, &desk) == 0 && desk.w > 0 && desk.h > 0;
+    if (o.windowWidth > 0 && o.windowHeight > 0) {
+        w = o.windowWidth;
+        h = o.windowHeight;
+    } else if (deskKnown) {
         const double fit = std::min({1.0, desk.w * 0.9 / w, desk.h * 0.9 / h});
         w = static_cast<int>(w * fit);
         h = static_cast<int>(h * fit);
@@ -236,7 +284,11 @@ std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* er
         SDL_QuitSubSystem(kSubsystems);
         return fail(why);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // vsync paces the frames only on a display that refreshes at the game's 60 per second;
+    // the frame timer paces them everywhere
+    const bool sixty = deskKnown && desk.refresh_rate >= 59 && desk.refresh_rate <= 61;
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (sixty ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) {
         std::cerr << "graphics: no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -248,6 +300,9 @@ std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* er
         SDL_QuitSubSystem(kSubsystems);
         return fail(why);
     }
+    SDL_RendererInfo info{};
+    // software has no vsync of its own, only a sleep that would add to the frame timer's
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) SDL_RenderSetVSync(renderer, 0);
     bool audioOpen = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "runtime/display_base.h"
+#include "runtime/window_manager.h"
 
 namespace rt {
 
@@ -32,8 +33,37 @@ public:
         if (w < 1 || h < 1 || fullscreen()) return;
         SDL_SetWindowSize(window_, w, h);
     }
-    bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
-    void setFullscreen(bool on) override { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+    bool fullscreen() const override {
+        return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    // Full screen on the window's display; leaving it gives the window its size and place back.
+    // Without a window manager, a borderless window over the whole display stands in for it.
+    void setFullscreen(bool on) override {
+        if (on == fullscreen()) return;
+        if (on) {
+            SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+            SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+            SDL_Rect bounds{};
+            if (!windowManaged(window_) && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+                covering_ = true;
+                SDL_SetWindowBordered(window_, SDL_FALSE);
+                SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+                SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            } else {
+                SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            return;
+        }
+        if (covering_) {
+            covering_ = false;
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+        }
+        // not every video system puts the size back by itself
+        if (windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    }
 
 private:
     SDL_DisplayMode mode() const {
@@ -45,6 +75,8 @@ private:
         return m;
     }
     SDL_Window* window_;
+    bool covering_ = false;   // full screen as a borderless window over the display
+    int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0;
 };
 
 }  // namespace rt

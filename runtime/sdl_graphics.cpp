@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 #include "runtime/text_layout.h"
 #include "runtime/value.h"
@@ -39,8 +40,10 @@ SdlGraphics::~SdlGraphics() {
     for (auto& [id, s] : surfaces_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     if (frame_) SDL_DestroyTexture(frame_);
-    for (FontSlot& f : fonts_)
-        if (f.font) TTF_CloseFont(f.font);
+    for (FontSlot& f : fonts_) {
+        if (f.raster && f.raster != f.design) TTF_CloseFont(f.raster);
+        if (f.design) TTF_CloseFont(f.design);
+    }
 }
 
 void SdlGraphics::warnOnce(const std::string& what) const {
@@ -59,6 +62,11 @@ void SdlGraphics::beginFrame(int pw, int ph) {
         frameW_ = pw;
         frameH_ = ph;
     }
+    const auto scale = frameScale();
+    if (scale != surfaceScale_) {
+        dropSurfacesNotAt(scale);
+        surfaceScale_ = scale;
+    }
     target_ = kNoSurface;
     SDL_SetRenderTarget(r_, frame_);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -66,13 +74,28 @@ void SdlGraphics::beginFrame(int pw, int ph) {
     screenSpace_ = false;
 }
 
-SdlGraphics::Xform SdlGraphics::xform() const {
+std::pair<double, double> SdlGraphics::frameScale() const {
+    if (frameW_ <= 0 || frameH_ <= 0) return {rasterScale_, rasterScale_};
+    return {frameW_ / std::max(1.0, display_.viewWidth()), frameH_ / std::max(1.0, display_.viewHeight())};
+}
+
+SdlGraphics::Xform SdlGraphics::surfaceXform(const Surface& s) const {
     Xform x;
+    x.sx = s.sx;
+    x.sy = s.sy;
+    x.addX = s.ax;
+    x.addY = s.ay;
+    x.subX = std::floor(s.ax * s.sx + 0.5);
+    x.subY = std::floor(s.ay * s.sy + 0.5);
+    return x;
+}
+
+SdlGraphics::Xform SdlGraphics::xform() const {
     if (target_ != kNoSurface) {
         auto it = surfaces_.find(target_);
-        x.sx = x.sy = it != surfaces_.end() ? it->second.scale : rasterScale_;
-        return x;
+        if (it != surfaces_.end()) return surfaceXform(it->second);
     }
+    Xform x;
     if (screenSpace_) {
         const double gw = display_.guiWidth() > 0 ? display_.guiWidth() : display_.viewWidth();
         const double gh = display_.guiHeight() > 0 ? display_.guiHeight() : display_.viewHeight();
@@ -80,10 +103,12 @@ SdlGraphics::Xform SdlGraphics::xform() const {
         x.sy = frameH_ / std::max(1.0, gh);
         return x;
     }
-    x.sx = frameW_ / std::max(1.0, display_.viewWidth());
-    x.sy = frameH_ / std::max(1.0, display_.viewHeight());
-    x.ox = display_.viewX();
-    x.oy = display_.viewY();
+    const auto [sx, sy] = frameScale();
+    x.sx = sx;
+    x.sy = sy;
+    // the view moves by whole frame pixels, so everything keeps its rounding as it moves
+    x.subX = std::floor(display_.viewX() * sx + 0.5);
+    x.subY = std::floor(display_.viewY() * sy + 0.5);
     return x;
 }
 
@@ -123,8 +148,14 @@ BlendMode fallbackFor(BlendMode m) {
 
 }  // namespace
 
-void SdlGraphics::applyTextureState(SDL_Texture* t, Color c, double alpha) {
+void SdlGraphics::applyTextureState(SDL_Texture* t, Color c, double alpha, bool opaque) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    if (opaque && blend_ == BlendMode::Normal && alpha >= 1) {
+        // nothing shows through it: a copy is the same picture and far cheaper in software
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(t, 255);
+        return;
+    }
     BlendMode m = blend_;
     int& support = blendSupport_[static_cast<std::size_t>(m)];
     if (support >= 0 && SDL_SetTextureBlendMode(t, sdlBlend(m)) == 0) {
@@ -178,25 +209,57 @@ int SdlGraphics::spriteHeight(SpriteId s) const {
     return sp ? sp->frameH : 0;
 }
 
+namespace {
+
+int wrapFrame(int frame, int frames) { return ((frame % frames) + frames) % frames; }
+
+SDL_RendererFlip flipOf(bool horizontal, bool vertical) {
+    return static_cast<SDL_RendererFlip>((horizontal ? SDL_FLIP_HORIZONTAL : 0) | (vertical ? SDL_FLIP_VERTICAL : 0));
+}
+
+}  // namespace
+
 void SdlGraphics::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
                              Color tint, double alpha) {
     SDL_Texture* tex = sprites_.texture(r_, s);
     if (!tex) return;
     const auto* sp = sprites_.get(s);
-    const int f = ((frame % sp->frames) + sp->frames) % sp->frames;
-    const int fx0 = f * sp->texW / sp->frames, fx1 = (f + 1) * sp->texW / sp->frames;
-    const SDL_Rect src{fx0, 0, fx1 - fx0, sp->texH};
+    const int f = wrapFrame(frame, sp->frames);
     const Xform X = xform();
-    const float w = static_cast<float>(sp->frameW * std::fabs(xscale) * X.sx);
-    const float h = static_cast<float>(sp->frameH * std::fabs(yscale) * X.sy);
-    const SDL_FRect dst{X.x(x) - w / 2, X.y(y) - h / 2, w, h};
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const double w = sp->frameW * std::fabs(xscale), h = sp->frameH * std::fabs(yscale);
+    const double quarters = angle / 90;
+    const long q = std::lround(quarters);
+    if (std::fabs(quarters - static_cast<double>(q)) < 1e-9) {
+        // upright or turned by quarters: onto whole pixels, from an upright or a turned texture
+        // with flips (mirroring first, then the counterclockwise turn)
+        const int turns = static_cast<int>(((q % 4) + 4) % 4);
+        const double fw = turns % 2 ? h : w, fh = turns % 2 ? w : h;
+        const SDL_Rect dst = X.snap(x - fw / 2, y - fh / 2, x + fw / 2, y + fh / 2);
+        if (dst.w <= 0 || dst.h <= 0) return;
+        const bool mx = xscale < 0, my = yscale < 0;
+        bool turned = false, flipH = mx, flipV = my;
+        switch (turns) {
+            case 1: turned = true, flipH = !my, flipV = !mx; break;
+            case 2: flipH = !mx, flipV = !my; break;
+            case 3: turned = true, flipH = my, flipV = mx; break;
+            default: break;
+        }
+        SDL_Texture* t = turned ? sprites_.turnedTexture(r_, s) : tex;
+        if (!t) return;
+        const SDL_Rect src = SpriteBank::frameRect(*sp, f, turned);
+        applyTextureState(t, tint, alpha, sp->opaque);
+        if (!flipH && !flipV)
+            SDL_RenderCopy(r_, t, &src, &dst);
+        else
+            SDL_RenderCopyEx(r_, t, &src, &dst, 0, nullptr, flipOf(flipH, flipV));
+        return;
+    }
+    const SDL_Rect src = SpriteBank::frameRect(*sp, f, false);
+    const float dw = static_cast<float>(w * X.sx), dh = static_cast<float>(h * X.sy);
+    const SDL_FRect dst{X.x(x) - dw / 2, X.y(y) - dh / 2, dw, dh};
     applyTextureState(tex, tint, alpha);
     // SDL turns clockwise and flips before turning
-    if (angle == 0 && flip == 0)
-        SDL_RenderCopyF(r_, tex, &src, &dst);
-    else
-        SDL_RenderCopyExF(r_, tex, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r_, tex, &src, &dst, -angle, nullptr, flipOf(xscale < 0, yscale < 0));
 }
 
 void SdlGraphics::drawSpritePart(SpriteId s, int frame, int left, int top, int w, int h, double x, double y,
@@ -209,36 +272,36 @@ void SdlGraphics::drawSpritePart(SpriteId s, int frame, int left, int top, int w
     w = std::min(w, sp->frameW - left);
     h = std::min(h, sp->frameH - top);
     if (w <= 0 || h <= 0) return;
-    const int f = ((frame % sp->frames) + sp->frames) % sp->frames;
-    const double k = static_cast<double>(sp->texH) / sp->frameH;   // texture pixels per design pixel
-    const int fx0 = f * sp->texW / sp->frames;
-    const SDL_Rect src{fx0 + static_cast<int>(std::lround(left * k)), static_cast<int>(std::lround(top * k)),
-                       std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k)))};
+    const SDL_Rect cell = SpriteBank::frameRect(*sp, wrapFrame(frame, sp->frames), false);
+    const double kx = static_cast<double>(sp->cellW) / sp->frameW, ky = static_cast<double>(sp->cellH) / sp->frameH;
+    const int sx0 = static_cast<int>(std::lround(left * kx)), sy0 = static_cast<int>(std::lround(top * ky));
+    const int sx1 = static_cast<int>(std::lround((left + w) * kx)), sy1 = static_cast<int>(std::lround((top + h) * ky));
+    const SDL_Rect src{cell.x + sx0, cell.y + sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
     const Xform X = xform();
     const double x2 = x + w * xscale, y2 = y + h * yscale;
-    const SDL_FRect dst{X.x(std::min(x, x2)), X.y(std::min(y, y2)), static_cast<float>(std::fabs(w * xscale) * X.sx),
-                        static_cast<float>(std::fabs(h * yscale) * X.sy)};
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect dst = X.snap(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
+    if (dst.w <= 0 || dst.h <= 0) return;
     applyTextureState(tex, tint, alpha);
-    SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(r_, tex, &src, &dst, 0, nullptr, flipOf(xscale < 0, yscale < 0));
 }
 
 // ---------------------------------------------------------------- shapes
 
 void SdlGraphics::drawRect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
     const Xform X = xform();
-    const float l = X.x(std::min(x1, x2)), r = X.x(std::max(x1, x2));
-    const float t = X.y(std::min(y1, y2)), b = X.y(std::max(y1, y2));
+    const SDL_Rect r = X.snap(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    if (r.w <= 0 || r.h <= 0) return;
     applyDrawState(c, alpha);
     if (!outline) {
-        const SDL_FRect rect{l, t, r - l, b - t};
-        SDL_RenderFillRectF(r_, &rect);
+        SDL_RenderFillRect(r_, &r);
         return;
     }
-    const float tx = static_cast<float>(std::max(1.0, X.sx)), ty = static_cast<float>(std::max(1.0, X.sy));
-    const SDL_FRect sides[4] = {{l, t, r - l, ty}, {l, b - ty, r - l, ty}, {l, t + ty, tx, b - t - 2 * ty},
-                                {r - tx, t + ty, tx, b - t - 2 * ty}};
-    SDL_RenderFillRectsF(r_, sides, 4);
+    const int tx = std::min(r.w, std::max(1, static_cast<int>(std::lround(X.sx))));
+    const int ty = std::min(r.h, std::max(1, static_cast<int>(std::lround(X.sy))));
+    const int inner = std::max(0, r.h - 2 * ty);
+    const SDL_Rect sides[4] = {{r.x, r.y, r.w, ty}, {r.x, r.y + r.h - ty, r.w, ty}, {r.x, r.y + ty, tx, inner},
+                               {r.x + r.w - tx, r.y + ty, tx, inner}};
+    SDL_RenderFillRects(r_, sides, r.h > ty ? 4 : 1);
 }
 
 void SdlGraphics::fillPolygon(const std::vector<SDL_FPoint>& pts, Color c, double alpha) {
@@ -336,8 +399,10 @@ void SdlGraphics::clear(Color c, double alpha) {
 bool SdlGraphics::loadFont(int slot, std::string_view pattern, int pixelSize) {
     if (slot < 0 || slot >= kFontSlots || pixelSize <= 0) return false;
     FontSlot& f = fonts_[static_cast<std::size_t>(slot)];
-    if (f.font) TTF_CloseFont(f.font);
+    if (f.raster && f.raster != f.design) TTF_CloseFont(f.raster);
+    if (f.design) TTF_CloseFont(f.design);
     f = FontSlot{};
+    resetTextCaches();
     auto file = locateFont(pattern);
     if (!file) {
         std::cerr << "graphics: no font matches \"" << pattern << "\"\n";
@@ -345,36 +410,47 @@ bool SdlGraphics::loadFont(int slot, std::string_view pattern, int pixelSize) {
     }
     if (!file->exact)
         std::cerr << "graphics: font \"" << pattern << "\" is not installed; using " << file->family << "\n";
+    f.design = TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->index);
+    if (!f.design) {
+        std::cerr << "graphics: cannot open font " << file->path << ": " << TTF_GetError() << "\n";
+        return false;
+    }
     f.pattern = std::string(pattern);
     f.pixelSize = pixelSize;
     f.file = *file;
     f.loaded = true;
-    resetTextCaches();
-    if (!fontFor(slot)) {
-        f.loaded = false;
-        return false;
-    }
     return true;
 }
 
-TTF_Font* SdlGraphics::fontFor(int slot) const {
+TTF_Font* SdlGraphics::designFont(int slot) const {
     if (slot < 0 || slot >= kFontSlots) return nullptr;
+    const FontSlot& f = fonts_[static_cast<std::size_t>(slot)];
+    return f.loaded ? f.design : nullptr;
+}
+
+TTF_Font* SdlGraphics::rasterFont(int slot) const {
+    TTF_Font* design = designFont(slot);
+    if (!design) return nullptr;
     FontSlot& f = fonts_[static_cast<std::size_t>(slot)];
-    if (!f.loaded) return nullptr;
-    if (f.font && f.openedScale == rasterScale_) return f.font;
-    if (f.font) TTF_CloseFont(f.font);
+    if (f.raster && f.rasterScale == rasterScale_) return f.raster;
+    if (f.raster && f.raster != f.design) TTF_CloseFont(f.raster);
+    f.raster = nullptr;
+    f.rasterScale = rasterScale_;
     const int px = std::max(1, static_cast<int>(std::lround(f.pixelSize * rasterScale_)));
-    f.font = TTF_OpenFontIndex(f.file.path.c_str(), px, f.file.index);
-    f.openedScale = rasterScale_;
-    if (!f.font) {
-        std::cerr << "graphics: cannot open font " << f.file.path << ": " << TTF_GetError() << "\n";
-        f.loaded = false;
+    if (px == f.pixelSize) {
+        f.raster = design;
+    } else {
+        f.raster = TTF_OpenFontIndex(f.file.path.c_str(), px, f.file.index);
+        if (!f.raster) {
+            warnOnce("cannot open font " + f.file.path + " at " + std::to_string(px) + " px: " + TTF_GetError());
+            f.raster = design;   // drawn scaled rather than not at all
+        }
     }
-    return f.font;
+    return f.raster;
 }
 
 bool SdlGraphics::fontHasGlyph(int slot, char32_t cp) const {
-    TTF_Font* font = fontFor(slot);
+    TTF_Font* font = designFont(slot);
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp));
 }
 
@@ -387,8 +463,9 @@ void SdlGraphics::resetTextCaches() const {
     layoutCache_.clear();
 }
 
+// Lines and widths come from the design-size font, so text breaks and measures alike at every scale.
 const SdlGraphics::Layout* SdlGraphics::layoutFor(int slot, std::string_view text, double maxWidth) const {
-    TTF_Font* font = fontFor(slot);
+    TTF_Font* font = designFont(slot);
     if (!font) {
         warnOnce("no font in slot " + std::to_string(slot));
         return nullptr;
@@ -396,23 +473,22 @@ const SdlGraphics::Layout* SdlGraphics::layoutFor(int slot, std::string_view tex
     std::string key = std::to_string(slot) + '|' + (maxWidth > 0 ? formatNumber(maxWidth) : std::string("-")) + '|';
     key.append(text);
     if (Layout* l = layoutCache_.find(key)) return l;
-    const double k = rasterScale_;
-    auto measure = [font, k](const std::string& s) {
+    auto measure = [font](const std::string& s) {
         int w = 0, h = 0;
         if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0.0;
-        return w / k;
+        return static_cast<double>(w);
     };
     Layout l;
     l.lines = breakLines(text, maxWidth, measure);
     for (const std::string& line : l.lines) l.widths.push_back(measure(line));
-    l.lineHeight = TTF_FontHeight(font) / k;
+    l.lineHeight = TTF_FontHeight(font);
     return &layoutCache_.insert(key, std::move(l));
 }
 
 const SdlGraphics::TextTexture* SdlGraphics::textTexture(int slot, const std::string& line) {
     std::string key = std::to_string(slot) + '|' + line;
     if (TextTexture* t = textCache_.find(key)) return t;
-    TTF_Font* font = fontFor(slot);
+    TTF_Font* font = rasterFont(slot);
     if (!font) return nullptr;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) {
@@ -435,33 +511,41 @@ void SdlGraphics::drawText(double x, double y, std::string_view utf8, Color c, d
     if (!layout || layout->lines.empty()) return;
     // text textures have their own cache, so the layout stays valid while the lines are drawn
     const std::vector<std::string>& lines = layout->lines;
-    const std::vector<double>& widths = layout->widths;
     const double lineH = layout->lineHeight;
     const double sep = lineSep > 0 ? lineSep : lineH;
     const double blockH = sep * static_cast<double>(lines.size());
     const double top = valign_ == VAlign::Top ? 0 : valign_ == VAlign::Middle ? -blockH / 2 : -blockH;
     const Xform X = xform();
     const float ax = X.x(x), ay = X.y(y);
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_RendererFlip flip = flipOf(xscale < 0, yscale < 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         const TextTexture* t = textTexture(font_, lines[i]);
         if (!t) continue;
+        // the line's picture in design pixels; aligned by it, so it sits centred whatever the
+        // rasterised size's rounding
         const double lw = t->w / rasterScale_, lh = t->h / rasterScale_;
-        const double dx = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Center ? -widths[i] / 2 : -widths[i];
+        const double dx = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Center ? -lw / 2 : -lw;
         const double dy = top + sep * static_cast<double>(i) + (sep - lh) / 2;
         // the line's box relative to the anchor, scaled (a negative scale mirrors about the anchor)
         const double lx = std::min(dx * xscale, (dx + lw) * xscale) * X.sx;
         const double ly = std::min(dy * yscale, (dy + lh) * yscale) * X.sy;
-        const SDL_FRect dst{static_cast<float>(ax + lx), static_cast<float>(ay + ly),
-                            static_cast<float>(lw * std::fabs(xscale) * X.sx),
-                            static_cast<float>(lh * std::fabs(yscale) * X.sy)};
         applyTextureState(t->texture, c, alpha);
-        if (angle == 0 && flip == 0) {
-            SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
+        if (angle == 0) {
+            // on whole pixels, and at the texture's own size when drawn unscaled: crisp
+            const SDL_Rect dst{static_cast<int>(std::floor(ax + lx + 0.5)), static_cast<int>(std::floor(ay + ly + 0.5)),
+                               static_cast<int>(std::lround(lw * std::fabs(xscale) * X.sx)),
+                               static_cast<int>(std::lround(lh * std::fabs(yscale) * X.sy))};
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(r_, t->texture, nullptr, &dst);
+            else
+                SDL_RenderCopyEx(r_, t->texture, nullptr, &dst, 0, nullptr, flip);
         } else {
+            const SDL_FRect dst{static_cast<float>(ax + lx), static_cast<float>(ay + ly),
+                                static_cast<float>(lw * std::fabs(xscale) * X.sx),
+                                static_cast<float>(lh * std::fabs(yscale) * X.sy)};
             const SDL_FPoint pivot{static_cast<float>(-lx), static_cast<float>(-ly)};
-            SDL_RenderCopyExF(r_, t->texture, nullptr, &dst, -angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(r_, t->texture, nullptr, &dst, -angle, &pivot, flip);
         }
     }
 }
@@ -481,12 +565,19 @@ double SdlGraphics::textHeight(std::string_view utf8, double maxWidth) const {
 
 // ---------------------------------------------------------------- surfaces
 
-SurfaceId SdlGraphics::createSurface(int w, int h) {
-    w = std::max(1, w);
-    h = std::max(1, h);
-    const int pw = std::max(1, static_cast<int>(std::lround(w * rasterScale_)));
-    const int ph = std::max(1, static_cast<int>(std::lround(h * rasterScale_)));
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+SurfaceId SdlGraphics::createSurface(int w, int h) { return createSurfaceAt(w, h, 0, 0); }
+
+SurfaceId SdlGraphics::createSurfaceAt(int w, int h, double x, double y) {
+    Surface surf;
+    surf.w = std::max(1, w);
+    surf.h = std::max(1, h);
+    std::tie(surf.sx, surf.sy) = frameScale();
+    surf.ax = x;
+    surf.ay = y;
+    // exactly the pixels the surface covers on the frame when drawn at (x, y)
+    const SDL_Rect px = surfaceXform(surf).snap(0, 0, surf.w, surf.h);
+    SDL_Texture* t =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, px.w), std::max(1, px.h));
     if (!t) {
         warnOnce(std::string("cannot make an off-screen surface: ") + SDL_GetError());
         return kNoSurface;
@@ -499,8 +590,9 @@ SurfaceId SdlGraphics::createSurface(int w, int h) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
     SDL_SetRenderTarget(r_, prev);
+    surf.texture = t;
     const SurfaceId id = nextSurface_++;
-    surfaces_[id] = {t, w, h, rasterScale_};
+    surfaces_[id] = surf;
     return id;
 }
 
@@ -531,11 +623,27 @@ void SdlGraphics::drawSurface(SurfaceId s, double x, double y, double xscale, do
     const Surface& surf = it->second;
     const Xform X = xform();
     const double x2 = x + surf.w * xscale, y2 = y + surf.h * yscale;
-    const SDL_FRect dst{X.x(std::min(x, x2)), X.y(std::min(y, y2)), static_cast<float>(std::fabs(surf.w * xscale) * X.sx),
-                        static_cast<float>(std::fabs(surf.h * yscale) * X.sy)};
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect dst = X.snap(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
+    if (dst.w <= 0 || dst.h <= 0) return;
     applyTextureState(surf.texture, Color::white(), alpha);
-    SDL_RenderCopyExF(r_, surf.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const SDL_RendererFlip flip = flipOf(xscale < 0, yscale < 0);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(r_, surf.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyEx(r_, surf.texture, nullptr, &dst, 0, nullptr, flip);
+}
+
+void SdlGraphics::dropSurfacesNotAt(std::pair<double, double> scale) {
+    for (auto it = surfaces_.begin(); it != surfaces_.end();) {
+        const Surface& surf = it->second;
+        if (std::fabs(surf.sx - scale.first) < 1e-9 && std::fabs(surf.sy - scale.second) < 1e-9) {
+            ++it;
+            continue;
+        }
+        if (target_ == it->first) setTarget(kNoSurface);
+        if (surf.texture) SDL_DestroyTexture(surf.texture);
+        it = surfaces_.erase(it);
+    }
 }
 
 // ---------------------------------------------------------------- lost textures and scale
@@ -565,7 +673,7 @@ void SdlGraphics::setRasterScale(double scale) {
     if (!(scale > 0) || scale == rasterScale_) return;
     rasterScale_ = scale;
     sprites_.setScale(scale);
-    resetTextCaches();
+    textCache_.clear();   // the layouts do not depend on the scale
 }
 
 bool SdlGraphics::writePng(const std::string& path, std::string* error) {
@@ -584,14 +692,21 @@ bool SdlGraphics::writePng(const std::string& path, std::string* error) {
         SDL_FreeSurface(shot);
         return fail(SDL_GetError());
     }
+    const bool saved = savePngOpaque(shot, path, error);
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+bool savePngOpaque(SDL_Surface* shot, const std::string& path, std::string* error) {
     // the screen shows the frame opaque, whatever the game cleared it to
     for (int row = 0; row < shot->h; ++row) {
         auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + row * shot->pitch);
         for (int col = 0; col < shot->w; ++col) px[col] |= 0xFF000000u;
     }
-    const int saved = IMG_SavePNG(shot, path.c_str());
-    SDL_FreeSurface(shot);
-    if (saved != 0) return fail(std::string("cannot write ") + path + ": " + IMG_GetError());
+    if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
     return true;
 }
 

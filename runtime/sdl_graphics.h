@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,11 @@ namespace rt {
 // memory surface for headless runs. Every frame is drawn into a target texture of the
 // view's aspect (`beginFrame`), which the window back end letterboxes onto the screen and
 // which `writePng` reads back.
+//
+// Placement is on whole pixels of that frame: a sprite drawn upright or turned by quarters,
+// a surface and a filled rectangle cover exactly the pixels between their rounded edges, so
+// tiles that meet in design space meet on the frame with no gap or overlap at any scale. A
+// surface made for a place (createSurfaceAt) has its pixels laid on the frame's there.
 class SdlGraphics final : public Graphics {
 public:
     struct Options {
@@ -60,6 +66,7 @@ public:
     double textHeight(std::string_view utf8, double maxWidth) const override;
 
     SurfaceId createSurface(int w, int h) override;
+    SurfaceId createSurfaceAt(int w, int h, double x, double y) override;
     void freeSurface(SurfaceId s) override;
     bool surfaceExists(SurfaceId s) const override;
     void setTarget(SurfaceId s) override;
@@ -71,29 +78,43 @@ public:
     void releaseCachedTextures() override;
 
     // --- the back end's side
-    void beginFrame(int pixelWidth, int pixelHeight);   // the frame target at that size, cleared to black
+    // the frame target at that size, cleared to black; surfaces made at another scale are dropped
+    // (their owners build them again, as after a loss)
+    void beginFrame(int pixelWidth, int pixelHeight);
     SDL_Texture* frameTexture() const { return frame_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
     bool writePng(const std::string& path, std::string* error);
     void onTargetsReset();   // the renderer lost its target textures
     void onDeviceReset();    // the renderer lost every texture
+    // sprites and text are rasterised again at this many output pixels per design pixel
     void setRasterScale(double scale);
     double rasterScale() const { return rasterScale_; }
     bool shaderOn() const { return shader_; }
 
 private:
+    // design space to frame (or surface) pixels: (v + add) x scale - sub, `sub` whole pixels
     struct Xform {
-        double sx = 1, sy = 1, ox = 0, oy = 0;
-        float x(double v) const { return static_cast<float>((v - ox) * sx); }
-        float y(double v) const { return static_cast<float>((v - oy) * sy); }
+        double sx = 1, sy = 1;
+        double addX = 0, addY = 0;
+        double subX = 0, subY = 0;
+        float x(double v) const { return static_cast<float>((v + addX) * sx - subX); }
+        float y(double v) const { return static_cast<float>((v + addY) * sy - subY); }
+        int px(double v) const { return static_cast<int>(std::floor((v + addX) * sx + 0.5) - subX); }
+        int py(double v) const { return static_cast<int>(std::floor((v + addY) * sy + 0.5) - subY); }
+        // the pixels between the rounded edges of a design rectangle
+        SDL_Rect snap(double l, double t, double r, double b) const {
+            const int x0 = px(l), y0 = py(t);
+            return {x0, y0, px(r) - x0, py(b) - y0};
+        }
     };
     struct FontSlot {
         std::string pattern;
         int pixelSize = 0;
         FontFile file;
-        TTF_Font* font = nullptr;
-        double openedScale = 0;
+        TTF_Font* design = nullptr;   // at pixelSize: text is measured and laid out with it at every scale
+        TTF_Font* raster = nullptr;   // at pixelSize x the raster scale: text is drawn with it
+        double rasterScale = 0;
         bool loaded = false;
     };
     struct TextTexture {
@@ -107,17 +128,23 @@ private:
     };
     struct Surface {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        double scale = 1;   // texture pixels per design pixel when it was made
+        int w = 0, h = 0;           // design pixels
+        double sx = 1, sy = 1;      // texture pixels per design pixel when it was made
+        double ax = 0, ay = 0;      // where it is meant to be drawn: its pixels align with the frame's there
     };
 
     Xform xform() const;
+    Xform surfaceXform(const Surface& s) const;
+    std::pair<double, double> frameScale() const;
+    void dropSurfacesNotAt(std::pair<double, double> scale);
     SDL_BlendMode sdlBlend(BlendMode m);
-    void applyTextureState(SDL_Texture* t, Color c, double alpha);
+    // `opaque`: the source covers every pixel it is drawn on, so a plain draw may copy it
+    void applyTextureState(SDL_Texture* t, Color c, double alpha, bool opaque = false);
     void applyDrawState(Color c, double alpha);
     void fillPolygon(const std::vector<SDL_FPoint>& pts, Color c, double alpha);
     void strokePolygon(const std::vector<SDL_FPoint>& pts, float width, Color c, double alpha);
-    TTF_Font* fontFor(int slot) const;
+    TTF_Font* designFont(int slot) const;
+    TTF_Font* rasterFont(int slot) const;
     const Layout* layoutFor(int slot, std::string_view text, double maxWidth) const;
     const TextTexture* textTexture(int slot, const std::string& line);
     void resetTextCaches() const;
@@ -135,6 +162,7 @@ private:
     SurfaceId target_ = kNoSurface;
     SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
+    std::pair<double, double> surfaceScale_{0, 0};   // the frame scale the surfaces were made at
 
     BlendMode blend_ = BlendMode::Normal;
     bool shader_ = false;
@@ -145,5 +173,8 @@ private:
     std::array<int, 6> blendSupport_{};   // per BlendMode: 0 untested, 1 works, -1 falls back
     mutable std::set<std::string> warned_;
 };
+
+// Writes an ARGB8888 picture as PNG, every pixel made opaque as the screen shows it.
+bool savePngOpaque(SDL_Surface* picture, const std::string& path, std::string* error);
 
 }  // namespace rt

@@ -77,44 +77,143 @@ SpriteBank::Sprite* SpriteBank::getSized(SpriteId s) {
     return &sp;
 }
 
+namespace {
+
+bool readWhole(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+SDL_Surface* inArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+
+// the surface turned a quarter clockwise on screen: (x, y) goes to (h - 1 - y, x)
+SDL_Surface* turnedClockwise(SDL_Surface* s) {
+    SDL_Surface* t = SDL_CreateRGBSurfaceWithFormat(0, s->h, s->w, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!t) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* src = row(s, y);
+        for (int x = 0; x < s->w; ++x) row(t, x)[s->h - 1 - y] = src[x];
+    }
+    return t;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& path) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (!t) {
+        std::cerr << "graphics: cannot make a texture for " << path << ": " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+// The whole strip at `scale` (0: its natural size). With a scale, each frame comes out exactly
+// cellW x cellH pixels, stretched by a hair where the scale does not land on whole pixels.
 SDL_Surface* SpriteBank::rasterise(Sprite& sp, double scale) {
-    SDL_RWops* rw = SDL_RWFromFile(sp.path.c_str(), "rb");
-    if (!rw) {
-        std::cerr << "graphics: cannot open sprite " << sp.path << ": " << SDL_GetError() << "\n";
+    std::string text;
+    if (!readWhole(sp.path, text)) {
+        std::cerr << "graphics: cannot open sprite " << sp.path << "\n";
         return nullptr;
     }
     int w = 0, h = 0;
     if (scale > 0) {
-        w = std::max(1, static_cast<int>(std::lround(sp.frameW * sp.frames * scale)));
-        h = std::max(1, static_cast<int>(std::lround(sp.frameH * scale)));
+        sp.cellW = std::max(1, static_cast<int>(std::lround(sp.frameW * scale)));
+        sp.cellH = std::max(1, static_cast<int>(std::lround(sp.frameH * scale)));
+        w = sp.cellW * sp.frames;
+        h = sp.cellH;
+        if (auto sized = svgSizedTo(text, w, h)) text = std::move(*sized);
     }
-    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!surf) std::cerr << "graphics: cannot read sprite " << sp.path << ": " << IMG_GetError() << "\n";
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surf = rw ? inArgb(IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surf) {
+        std::cerr << "graphics: cannot read sprite " << sp.path << ": " << IMG_GetError() << "\n";
+        return nullptr;
+    }
+    if (scale > 0 && (surf->w != w || surf->h != h)) {
+        // a file that declares no size of its own: fit what came out to the frames
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (fitted) {
+            SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(surf, nullptr, fitted, nullptr);
+        }
+        SDL_FreeSurface(surf);
+        surf = fitted;
+    }
     return surf;
+}
+
+// The strip laid out with a gutter round each frame that repeats the frame's edge pixels.
+SDL_Surface* SpriteBank::atlas(Sprite& sp) {
+    SDL_Surface* strip = rasterise(sp, scale_);
+    if (!strip) return nullptr;
+    const int cw = sp.cellW, ch = sp.cellH;
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, (cw + 2) * sp.frames, ch + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!a) {
+        SDL_FreeSurface(strip);
+        return nullptr;
+    }
+    bool opaque = true;
+    for (int f = 0; f < sp.frames; ++f) {
+        const int ox = f * (cw + 2) + 1;
+        for (int y = -1; y <= ch; ++y) {
+            const Uint32* src = row(strip, std::clamp(y, 0, ch - 1)) + f * cw;
+            Uint32* dst = row(a, y + 1) + ox;
+            for (int x = -1; x <= cw; ++x) {
+                const Uint32 p = src[std::clamp(x, 0, cw - 1)];
+                dst[x] = p;
+                if ((p >> 24) != 0xFF) opaque = false;
+            }
+        }
+    }
+    SDL_FreeSurface(strip);
+    sp.opaque = opaque;
+    return a;
+}
+
+SDL_Rect SpriteBank::frameRect(const Sprite& sp, int frame, bool turned) {
+    const SDL_Rect up{frame * (sp.cellW + 2) + 1, 1, sp.cellW, sp.cellH};
+    if (!turned) return up;
+    // the turn takes (x, y) to (atlas height - 1 - y, x)
+    const int atlasH = sp.cellH + 2;
+    return {atlasH - up.y - up.h, up.x, up.h, up.w};
 }
 
 SDL_Texture* SpriteBank::texture(SDL_Renderer* r, SpriteId s) {
     Sprite* sp = getSized(s);
     if (!sp || sp->failed) return nullptr;
     if (sp->texture) return sp->texture;
-    SDL_Surface* surf = rasterise(*sp, scale_);
-    if (!surf) {
-        sp->failed = true;
-        return nullptr;
-    }
-    sp->texture = SDL_CreateTextureFromSurface(r, surf);
-    sp->texW = surf->w;
-    sp->texH = surf->h;
-    SDL_FreeSurface(surf);
-    if (!sp->texture) {
-        std::cerr << "graphics: cannot make a texture for " << sp->path << ": " << SDL_GetError() << "\n";
-        sp->failed = true;
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(sp->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sp->texture, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_Surface* a = atlas(*sp);
+    if (a) sp->texture = makeTexture(r, a, sp->path);
+    if (a) SDL_FreeSurface(a);
+    if (!sp->texture) sp->failed = true;
     return sp->texture;
+}
+
+SDL_Texture* SpriteBank::turnedTexture(SDL_Renderer* r, SpriteId s) {
+    if (!texture(r, s)) return nullptr;
+    Sprite* sp = &sprites_[static_cast<std::size_t>(s)];
+    if (sp->turned) return sp->turned;
+    SDL_Surface* a = atlas(*sp);
+    SDL_Surface* t = a ? turnedClockwise(a) : nullptr;
+    if (t) sp->turned = makeTexture(r, t, sp->path);
+    if (a) SDL_FreeSurface(a);
+    if (t) SDL_FreeSurface(t);
+    return sp->turned;
 }
 
 void SpriteBank::setScale(double scale) {
@@ -126,7 +225,8 @@ void SpriteBank::setScale(double scale) {
 void SpriteBank::releaseTextures() {
     for (Sprite& sp : sprites_) {
         if (sp.texture) SDL_DestroyTexture(sp.texture);
-        sp.texture = nullptr;
+        if (sp.turned) SDL_DestroyTexture(sp.turned);
+        sp.texture = sp.turned = nullptr;
     }
 }
 

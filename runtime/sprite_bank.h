@@ -12,6 +12,10 @@ namespace rt {
 
 // Every assets/sprites/*.svg, known by name from the start; each is rasterised at the
 // current scale the first time it is drawn (so start-up only reads the files' sizes).
+//
+// A sprite's frames are rasterised on whole pixels (each frame exactly cellW x cellH) and laid
+// side by side in one texture with a one-pixel gutter round each frame that repeats the
+// frame's edge, so a filtered draw never reads a neighbouring frame or fades at the edge.
 class SpriteBank {
 public:
     struct Sprite {
@@ -21,7 +25,9 @@ public:
         bool sized = false;           // frameW/frameH known
         bool failed = false;          // could not be rasterised; drawn as nothing
         SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0;
+        SDL_Texture* turned = nullptr;   // the texture turned a quarter clockwise, made when first asked for
+        int cellW = 0, cellH = 0;        // one frame in texture pixels
+        bool opaque = false;             // every pixel of every frame fully opaque
     };
 
     SpriteBank() = default;
@@ -35,18 +41,20 @@ public:
     Sprite* getSized(SpriteId s);   // sizes known (rasterising when the file did not declare them)
     // the texture at the raster scale; nullptr when it cannot be made
     SDL_Texture* texture(SDL_Renderer* r, SpriteId s);
+    SDL_Texture* turnedTexture(SDL_Renderer* r, SpriteId s);
+    // where frame `frame` (already wrapped) lies in the texture, or in the turned one
+    static SDL_Rect frameRect(const Sprite& sp, int frame, bool turned);
 
     void setScale(double scale);   // frees textures made at another scale
     double scale() const { return scale_; }
     void releaseTextures();
-    void setLinearFilter(bool on) { linear_ = on; }
 
 private:
     SDL_Surface* rasterise(Sprite& sp, double scale);
+    SDL_Surface* atlas(Sprite& sp);
     std::vector<Sprite> sprites_;
     std::unordered_map<std::string, SpriteId> byName_;
     double scale_ = 1;
-    bool linear_ = true;
 };
 
 }  // namespace rt

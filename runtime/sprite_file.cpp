@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace rt {
 
@@ -27,8 +29,13 @@ std::optional<SpriteFileName> parseSpriteFileName(std::string_view f) {
 
 namespace {
 
-// value of attribute `name` inside the tag text, or empty
-std::string attribute(std::string_view tag, std::string_view name) {
+// where attribute `name` sits inside the tag text: the whole `name="value"` and the value
+struct AttributeSpan {
+    std::size_t begin = 0, end = 0;             // name to closing quote, inclusive
+    std::size_t valueBegin = 0, valueEnd = 0;
+};
+
+std::optional<AttributeSpan> findAttribute(std::string_view tag, std::string_view name) {
     std::size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
         const bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1]));
@@ -40,12 +47,36 @@ std::string attribute(std::string_view tag, std::string_view name) {
             if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
                 const char q = tag[i];
                 const std::size_t end = tag.find(q, i + 1);
-                if (end != std::string_view::npos) return std::string(tag.substr(i + 1, end - i - 1));
+                if (end != std::string_view::npos) return AttributeSpan{pos, end + 1, i + 1, end};
             }
         }
         pos += name.size();
     }
-    return {};
+    return std::nullopt;
+}
+
+// value of attribute `name` inside the tag text, or empty
+std::string attribute(std::string_view tag, std::string_view name) {
+    const auto a = findAttribute(tag, name);
+    return a ? std::string(tag.substr(a->valueBegin, a->valueEnd - a->valueBegin)) : std::string();
+}
+
+// the root element's opening tag, from "<svg" up to (not including) its '>'
+std::optional<std::pair<std::size_t, std::size_t>> rootTag(std::string_view text) {
+    std::size_t at = text.find("<svg");
+    while (at != std::string_view::npos && at + 4 < text.size() &&
+           !std::isspace(static_cast<unsigned char>(text[at + 4])) && text[at + 4] != '>')
+        at = text.find("<svg", at + 4);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::pair{at, end};
+}
+
+std::string pixelText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
 }
 
 // a length in px or without unit; 0 for anything else (percentages, em, ...)
@@ -62,14 +93,9 @@ double pixels(const std::string& v) {
 }  // namespace
 
 std::optional<SvgSize> readSvgSize(std::string_view text) {
-    std::size_t at = text.find("<svg");
-    while (at != std::string_view::npos && at + 4 < text.size() &&
-           !std::isspace(static_cast<unsigned char>(text[at + 4])) && text[at + 4] != '>')
-        at = text.find("<svg", at + 4);
-    if (at == std::string_view::npos) return std::nullopt;
-    const std::size_t end = text.find('>', at);
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view tag = text.substr(at, end - at);
+    const auto root = rootTag(text);
+    if (!root) return std::nullopt;
+    std::string_view tag = text.substr(root->first, root->second - root->first);
     SvgSize s{pixels(attribute(tag, "width")), pixels(attribute(tag, "height"))};
     if (s.width > 0 && s.height > 0) return s;
     const std::string vb = attribute(tag, "viewBox");
@@ -87,6 +113,26 @@ std::optional<SvgSize> readSvgSize(std::string_view text) {
     if (s.width > 0) return SvgSize{s.width, s.width * v[3] / v[2]};
     if (s.height > 0) return SvgSize{s.height * v[2] / v[3], s.height};
     return SvgSize{v[2], v[3]};
+}
+
+std::optional<std::string> svgSizedTo(std::string_view text, int pixelWidth, int pixelHeight) {
+    const auto root = rootTag(text);
+    const auto size = readSvgSize(text);
+    if (!root || !size || pixelWidth < 1 || pixelHeight < 1) return std::nullopt;
+    std::string tag(text.substr(root->first, root->second - root->first));
+    std::string viewBox = attribute(tag, "viewBox");
+    if (viewBox.empty()) viewBox = "0 0 " + pixelText(size->width) + " " + pixelText(size->height);
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        while (const auto a = findAttribute(tag, name)) tag.erase(a->begin, a->end - a->begin);
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    tag += " width=\"" + std::to_string(pixelWidth) + "\" height=\"" + std::to_string(pixelHeight) + "\" viewBox=\"" +
+           viewBox + "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += '/';
+    std::string out(text.substr(0, root->first));
+    out += tag;
+    out += text.substr(root->second);
+    return out;
 }
 
 }  // namespace rt

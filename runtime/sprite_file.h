@@ -20,4 +20,9 @@ struct SvgSize {
 };
 std::optional<SvgSize> readSvgSize(std::string_view svgText);
 
+// The SVG text with its root element asking for exactly pixelWidth x pixelHeight: the declared
+// drawing stretched to fill it (a strip then rasterises with its frames on whole pixels).
+// Nothing when the text declares no size.
+std::optional<std::string> svgSizedTo(std::string_view svgText, int pixelWidth, int pixelHeight);
+
 }  // namespace rt

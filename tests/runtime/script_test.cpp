@@ -34,6 +34,10 @@ struct FakeHost : rt::ScriptHost {
         return true;
     }
     std::string logJson() const override { return "[]"; }
+    std::vector<std::string> window;   // what the script did to the window, in order
+    void toggleFullscreen() override { window.push_back("fullscreen"); }
+    void showWindow(bool shown) override { window.push_back(shown ? "show" : "hide"); }
+    void resizeWindow(int w, int h) override { window.push_back(std::to_string(w) + "x" + std::to_string(h)); }
 };
 
 TEST(ScriptParse, ErrorsNameTheLine) {
@@ -62,6 +66,9 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"dump save", "script:1: dump takes a kind and a file name, e.g. dump save FILE.json"},
         {"dump board b.json", "script:1: unknown dump kind 'board' (known: log, save)"},
         {"quit now", "script:1: quit takes nothing"},
+        {"window", "script:1: window takes hide, show or a size WxH"},
+        {"window close", "script:1: window takes hide, show or a size WxH such as 1600x900, not 'close'"},
+        {"window 0x900", "script:1: window takes hide, show or a size WxH such as 1600x900, not '0x900'"},
         {"Wait 1", "script:1: unknown command 'Wait'"},
     };
     for (const auto& c : cases) {
@@ -88,6 +95,16 @@ TEST(ScriptParse, EveryCommand) {
     EXPECT_EQ((*cmds)[7].key, rt::Key::LCtrl);
     EXPECT_EQ((*cmds)[9].kind, "log");
     EXPECT_EQ((*cmds)[10].line, 11);
+}
+
+TEST(ScriptRun, WindowCommandsAndF11ReachTheWindow) {
+    FakeHost host;
+    rt::ScriptDriver d;
+    std::ostringstream err;
+    ASSERT_EQ(d.run("window 1600x900\nkey F11\nwindow hide\nwait 1\nwindow show\nkey A\n", host, err), 0) << err.str();
+    EXPECT_EQ(host.window, (std::vector<std::string>{"1600x900", "fullscreen", "hide", "show"}));
+    // the window's commands take no frame; F11 and A each take one
+    EXPECT_EQ(host.frames.size(), 3u);
 }
 
 TEST(ScriptRun, TapIsPressFrameReleaseFrameAtTheCentredLayout) {

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     board::entities::wireBoard(app->world(), app->driver());
     editor::entities::wireEditor(app->world(), app->driver());
     // a scripted run never waits for a person: its prompts take the script's answers
-    services->dialogs.answerFromScript(app->headless());
+    services->dialogs.answerFromScript(!cl.script.empty());
     app->driver().setAnswerSink([&services](std::optional<long long> a) { services->dialogs.queueAnswer(a); });
     app->onForeground([&services](bool foreground) {
         services->device.setBackground(!foreground);

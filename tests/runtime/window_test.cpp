@@ -344,11 +344,12 @@ TEST_F(Window, AHiddenWindowDrawsNothingAndTheGameHearsOfItInOneFrame) {
 TEST_F(Window, FramesArePacedAtSixtyASecond) {
     auto app = makeApp(640, 360);
     ASSERT_TRUE(app);
-    app->frame();
     const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < 30; ++f) app->runFrame();
+    for (int f = 0; f < 60; ++f) app->runFrame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(seconds, 29 / 60.0);
+    // a slow start is made up by at most six quicker frames
+    EXPECT_GE(seconds, 54 / 60.0);
+    EXPECT_LT(seconds, 3.0);
 }
 
 }  // namespace

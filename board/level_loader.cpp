@@ -79,12 +79,12 @@ private:
                     b_.eggsY.push_back(r);
                 }
         if (!ctx_.save) return;
-        const long long delivered = static_cast<long long>(ctx_.save->num(save::collectKey(ctx_.group, ctx_.level)));
+        const long long delivered = ctx_.save->integer(save::collectKey(ctx_.group, ctx_.level));
         // A damaged count must not make the loop run for ever.
         const long long scanned = std::min<long long>(std::max<long long>(delivered, 0), 64);
         for (long long i = 0; i < scanned; ++i) {
             const double e = ctx_.save->num(save::collectEggKey(ctx_.group, ctx_.level, static_cast<int>(i)));
-            if (e < 0 || e >= static_cast<double>(b_.eggsX.size())) continue;
+            if (!(e >= 0 && e < static_cast<double>(b_.eggsX.size()))) continue;   // a NaN too
             const auto k = static_cast<std::size_t>(e);
             b_.gameGrid.set(b_.eggsY[k], b_.eggsX[k], cellEmpty);
         }

@@ -20,7 +20,7 @@ FinishScore scoreFinish(save::SaveMap& save, int group, int level, int moves, in
     const int n = static_cast<int>(eggsTaken.size());
     if (n > 0) {
         const std::string countKey = save::collectKey(group, level);
-        const int before = static_cast<int>(save.num(countKey));
+        const int before = save.integer(countKey);
         for (int i = 0; i < n; ++i)
             save.set(save::collectEggKey(group, level, before + i), rt::Value(eggsTaken[static_cast<std::size_t>(i)]));
         save.set(countKey, rt::Value(before + n));
@@ -30,7 +30,7 @@ FinishScore scoreFinish(save::SaveMap& save, int group, int level, int moves, in
 
     f.stars = starsFor(moves, movesGoal);
     const std::string starsKey = save::starsKey(group, level);
-    f.oldStars = std::clamp(static_cast<int>(save.num(starsKey)), 0, 3);
+    f.oldStars = std::clamp(save.integer(starsKey), 0, 3);
     if (f.stars > f.oldStars) {
         if (f.stars == 3) save.add(save::kSt3Star, 1);
         f.starBonus = 20 * (f.stars - f.oldStars);

@@ -64,7 +64,7 @@ bool levelOpen(int group, int level) {
 }
 
 int levelStars(int group, int level) {
-    return static_cast<int>(std::clamp(game::saveInfo().num(save::starsKey(group, level)), 0.0, 3.0));
+    return std::clamp(game::saveInfo().integer(save::starsKey(group, level)), 0, 3);
 }
 
 int episodeStars(int episode) {

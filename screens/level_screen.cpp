@@ -97,7 +97,7 @@ void Bg::copyGeometry() {
 void Bg::onCreate() {
     LevelScreen::onCreate();
     const game::Globals& g = game::globals();
-    levelComp = static_cast<int>(game::saveInfo().integer(save::starsKey(g.group, g.level)));
+    levelComp = game::saveInfo().integer(save::starsKey(g.group, g.level));
     leveltxt = titleText();
     copyGeometry();
     delay = 1;

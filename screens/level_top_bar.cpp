@@ -28,7 +28,7 @@ constexpr double kPressShade = 0.3;
 
 int shownEggs(rt::World& world) {
     if (const game::AlwaysOn* on = game::AlwaysOn::find(world)) return on->totalEggs;
-    return static_cast<int>(game::saveInfo().integer(save::kEggs));
+    return game::saveInfo().integer(save::kEggs);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ ViewFrame Menu::view() const {
 
 int Menu::shownEggs() const {
     if (const game::AlwaysOn* on = game::AlwaysOn::find(world())) return on->totalEggs;
-    return static_cast<int>(game::saveInfo().num(save::kEggs));
+    return game::saveInfo().integer(save::kEggs);
 }
 
 PointerFrame Menu::pointer() const { return PointerFrame::from(world().input()); }

@@ -27,7 +27,7 @@ double cardX(int n) { return 275 + 360.0 * (n % 3); }
 double cardY(int n) { return 240 + 264.0 * (n / 3); }
 
 bool adsRemoved() { return game::saveInfo().num(save::kAdFree) != 0; }
-int equippedSkin() { return static_cast<int>(game::saveInfo().integer(save::kSnakeSkin)); }
+int equippedSkin() { return game::saveInfo().integer(save::kSnakeSkin); }
 bool skinOwned(int n) { return game::saveInfo().num(save::skinKey(n)) == 1; }
 
 std::string languageCode() { return game::saveInfo().text(save::kLanguage); }

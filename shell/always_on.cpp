@@ -47,7 +47,7 @@ AlwaysOn* AlwaysOn::find(rt::World& world) { return world.first<AlwaysOn>(); }
 void AlwaysOn::onCreate() {
     // drawn over every screen
     depth = -100000;
-    totalEggs = static_cast<int>(saveInfo().integer(save::kEggs));
+    totalEggs = saveInfo().integer(save::kEggs);
     if (world().services().display) {
         const rt::Display& d = world().display();
         middlex = d.viewX() + d.viewWidth() / 2;

@@ -28,8 +28,10 @@ std::string deviceStartupLanguage() {
     return startupLanguageCode(shellHooks().deviceLanguage ? shellHooks().deviceLanguage() : std::string());
 }
 
-// A hand-edited or foreign file may hold anything; the game relies on these two ranges.
-void repairRangedValues(save::SaveMap& s) {
+// A hand-edited or foreign file may hold anything: every number is made to fit its key, and
+// the language must be one of the twelve.
+void repairValues(save::SaveMap& s) {
+    for (const std::string& line : save::repairValues(s.map())) writeDebugLog("save map: " + line);
     const auto& map = s.map();
     auto lang = map.find(save::kLanguage);
     if (lang == map.end() || !lang->second.isText() || !languageByCode(lang->second.textRef())) {
@@ -37,15 +39,6 @@ void repairRangedValues(save::SaveMap& s) {
         writeDebugLog("save map: language \"" + (lang == map.end() ? std::string() : lang->second.text()) +
                       "\" is none of the twelve; using \"" + code + "\"");
         s.set(save::kLanguage, code);
-    }
-    auto skin = map.find(save::kSnakeSkin);
-    if (skin != map.end()) {
-        const bool valid = skin->second.isNumber() && skin->second.number() >= 0 && skin->second.number() <= 5 &&
-                           skin->second.number() == static_cast<double>(skin->second.integer());
-        if (!valid) {
-            writeDebugLog("save map: snakeSkin " + skin->second.text() + " is outside 0 to 5; using 0");
-            s.set(save::kSnakeSkin, 0);
-        }
     }
 }
 
@@ -82,11 +75,11 @@ SaveLoadReport saveLoad() {
     if (loaded.status == platform::LoadStatus::Loaded || loaded.status == platform::LoadStatus::FromBackup) {
         report.path = loaded.status == platform::LoadStatus::Loaded ? SaveLoadPath::Loaded : SaveLoadPath::FromBackup;
         s.map() = std::move(loaded.map);
-        report.launched = s.integer(save::kLaunched) + 1;
-        s.set(save::kLaunched, report.launched);
-        // a key the file lacks stays absent; it reads as 0 all the same
+        repairValues(s);
+        s.add(save::kLaunched, 1);
+        report.launched = s.integer(save::kLaunched);
+        // a key the file lacks stays absent; it reads as its first-launch value all the same
         if (s.has(save::kTodaysDaily) && dayHasPassed(s.num(save::kDailyTime), now)) s.set(save::kTodaysDaily, 0);
-        repairRangedValues(s);
         language(s.text(save::kLanguage));
         report.saved = saveSave();
         return report;

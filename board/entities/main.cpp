@@ -57,8 +57,8 @@ void Main::onCreate() {
     skipMenu = 0;
     pauseLock = 0;
     startTime = now();
-    b.biggestSize = static_cast<int>(save.num(save::kStSize));
-    oldBends = static_cast<int>(save.num(save::kStBends));
+    b.biggestSize = save.integer(save::kStSize);
+    oldBends = save.integer(save::kStBends);
     showOver = 0;
     pause = 0;
     b.tailFix = 0;
@@ -98,8 +98,8 @@ void Main::reset() {
     startTime = now();
     b.Exit = 0;
     look.rotate = 0;
-    oldBends = static_cast<int>(save.num(save::kStBends));
-    b.biggestSize = static_cast<int>(save.num(save::kStSize));
+    oldBends = save.integer(save::kStBends);
+    b.biggestSize = save.integer(save::kStSize);
     spriteSetupSnake();
     const rt::Display& d = world().display();
     middlex = d.viewX() + d.viewWidth() / 2;

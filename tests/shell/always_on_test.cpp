@@ -33,6 +33,11 @@ TEST_F(AlwaysOnTest, StartsFromTheSavedBalanceAndPrimesTheNetwork) {
     EXPECT_EQ(loads, (std::vector<long long>{70, 140, 330, 520}));
 }
 
+TEST_F(AlwaysOnTest, ABalanceAboveWhatTheCountHoldsDoesNotWrapNegative) {
+    game::saveInfo().set("eggs", 3e9);
+    EXPECT_EQ(controller().totalEggs, 2147483647);
+}
+
 TEST_F(AlwaysOnTest, AReadyVideoIsNotAskedForAgainAndAdFreeHasNoBanner) {
     game::saveInfo().set("adFree", 1);
     controller();

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "platform/kv_store.h"
@@ -186,6 +187,35 @@ TEST_F(SaveLoadTest, OutOfRangeSkinFallsBackToTheDefault) {
     writeSave(savePath(), {{"launched", 3}, {"language", "en"}});
     launch();
     EXPECT_FALSE(saveInfo().has("snakeSkin"));
+}
+
+TEST_F(SaveLoadTest, NumbersThatDoNotFitTheirKeyAreRepairedAndLogged) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* key;
+        rt::Value stored;
+        long long launched;   // this launch's number
+        rt::Value saved;      // the key in the file the launch writes
+    };
+    const Case cases[] = {
+        {"launched", 1e300, 2147483647, rt::Value(2147483647)},
+        {"launched", nan, 2, rt::Value(2)},
+        {"launched", -7, 2, rt::Value(2)},
+        {"eggs", 3e9, 6, rt::Value(2147483647)},
+        {"eggs", "lots", 6, rt::Value(0)},
+        {"starsGroup1Level2", 9, 6, rt::Value(3)},
+    };
+    for (const Case& c : cases) {
+        platform::KeyValueMap m{{"launched", 5}, {"language", "en"}};
+        m[c.key] = c.stored;
+        writeSave(savePath(), m);
+        debugLog.clear();
+        const auto report = launch();
+        EXPECT_EQ(report.launched, c.launched) << c.key << " " << c.stored.text();
+        EXPECT_EQ(fileMap(savePath()).at(c.key), c.saved) << c.key << " " << c.stored.text();
+        ASSERT_EQ(debugLog.size(), 1u) << c.key << " " << c.stored.text();
+        EXPECT_EQ(debugLog[0].rfind(std::string("save map: ") + c.key + " ", 0), 0u) << debugLog[0];
+    }
 }
 
 enum class Damage { Truncated, Empty, FlippedByte, Garbage };

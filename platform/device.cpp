@@ -25,18 +25,23 @@ std::string languageOfLocale(const std::string& locale) {
 
 DesktopDevice::DesktopDevice(rt::World& world, bool networkConnected) : world_(world), network_(networkConnected) {}
 
-std::string DesktopDevice::preferredLanguage() const {
-    if (SDL_Locale* list = SDL_GetPreferredLocales()) {
-        std::string code;
-        if (list[0].language) code = languageOfLocale(list[0].language);
-        SDL_free(list);
-        if (!code.empty()) return code;
-    }
+std::optional<std::string> languageOfEnvironment(const std::function<const char*(const char*)>& getenv) {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
+        const char* v = getenv(var);
         if (v && *v) return languageOfLocale(v);
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string DesktopDevice::preferredLanguage() const {
+    // SDL reads LANG before LC_ALL; the locale variables go first, in their own order
+    if (auto code = languageOfEnvironment([](const char* var) { return std::getenv(var); })) return *code;
+    std::string code;
+    if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+        if (list[0].language) code = languageOfLocale(list[0].language);
+        SDL_free(list);
+    }
+    return code;
 }
 
 int DesktopDevice::screenWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
 
 // "de_AT.UTF-8" -> "de"; "C", "POSIX" and malformed names -> ""
 std::string languageOfLocale(const std::string& locale);
+
+// The language that the locale variables choose, in the order POSIX gives them: LC_ALL, then
+// LC_MESSAGES, then LANG; an empty one counts as unset. Nothing when none is set. `getenv`
+// reads a variable (nullptr when unset).
+std::optional<std::string> languageOfEnvironment(const std::function<const char*(const char*)>& getenv);
 
 // The desktop implementation. The app reports window minimise/focus with setBackground;
 // each change posts an asynchronous event of kind "system" {"type": "background" or

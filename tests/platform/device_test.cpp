@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "platform/data_dir.h"
 #include "platform/desktop_services.h"
@@ -36,6 +37,44 @@ TEST(Device, LanguageOfLocale) {
         {"", ""},              {"deu", ""},     {"1x", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::languageOfLocale(c.locale), c.code) << c.locale;
+}
+
+TEST(Device, LocaleVariablesDecideInThePosixOrder) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        std::optional<std::string> code;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", nullptr, "en_US.UTF-8", "de"},
+        {nullptr, "fr_FR.UTF-8", "en_US.UTF-8", "fr"},
+        {"de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", "de"},
+        {"", "it_IT", "en_US", "it"},   // empty counts as unset
+        {"", "", "ja_JP.UTF-8", "ja"},
+        {"C", nullptr, "de_DE.UTF-8", ""},   // the C locale decides too: no language
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {"", "", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = platform::languageOfEnvironment([&c](const char* var) -> const char* {
+            const std::string v = var;
+            return v == "LC_ALL" ? c.lcAll : v == "LC_MESSAGES" ? c.lcMessages : v == "LANG" ? c.lang : nullptr;
+        });
+        EXPECT_EQ(got, c.code) << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+                               << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST(Device, TheDesktopLanguageFollowsLcAllOverLang) {
+    TestWorld t;
+    DesktopDevice d(t.world, true);
+    setenv("LANG", "en_US.UTF-8", 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    unsetenv("LC_MESSAGES");
+    EXPECT_EQ(d.preferredLanguage(), "de");
+    unsetenv("LC_ALL");
+    EXPECT_EQ(d.preferredLanguage(), "en");
 }
 
 TEST(Device, BackgroundChangesPostSystemEventsOncePerChange) {

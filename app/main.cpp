@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     app->onStart([seedGiven, &levelStart, editorStart](rt::World& w) {
-        w.create<game::FirstLoad>(seedGiven);
-        board::entities::startCommandLineLevel(w, levelStart);
+        game::FirstScreen level;
+        if (levelStart.requested())
+            level = [&levelStart](rt::World& world) { return board::entities::startCommandLineLevel(world, levelStart); };
+        w.create<game::FirstLoad>(seedGiven, level);
         if (editorStart) editor::entities::startEditor(w);
     });
     const int status = app->run();

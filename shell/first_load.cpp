@@ -94,8 +94,8 @@ void FirstLoad::onCreate() {
     audio.setChannels(8);
     // 17.
     w.graphics().setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    // 18.
-    screenFactory().createMenu(w);
+    // 18. a run started at a level opens no menu, so the menu's daily wheel stays as it was
+    if (!(firstScreen_ && firstScreen_(w))) screenFactory().createMenu(w);
     // 19. the pop-up lives in the controller and its eggs fly to the menu's counter
     if (saveInfo().num(save::achCompKey(51)) == 0 && launched >= 50) grantAchievement(51);
     // 20.

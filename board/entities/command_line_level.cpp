@@ -8,7 +8,6 @@
 #include "board/level_library.h"
 #include "runtime/command_line.h"
 #include "runtime/world.h"
-#include "shell/always_on.h"
 #include "shell/globals.h"
 
 namespace board::entities {
@@ -67,19 +66,13 @@ void addLevelOptions(rt::OptionParser& parser, CommandLineLevel& out) {
                [&out](const std::vector<std::string>& v) { return readLevelFileOption(v, out); });
 }
 
-void startCommandLineLevel(rt::World& world, const CommandLineLevel& request) {
-    if (!request.requested()) return;
-    std::vector<rt::Instance*> opened;
-    world.forEach<rt::Instance>([&opened](rt::Instance& i) {
-        if (!dynamic_cast<game::AlwaysOn*>(&i)) opened.push_back(&i);
-    });
+bool startCommandLineLevel(rt::World& world, const CommandLineLevel& request) {
+    if (!request.requested()) return false;
     game::Globals& g = game::globals();
     g.group = request.file ? 0 : *request.group;
     g.level = request.file ? 0 : *request.level;
     g.bonus = g.group == bonusGroup ? 1 : 0;
-    if (!startLevel(world, g.bonus == 0, request.file)) return;
-    for (rt::Instance* i : opened)
-        if (i->alive()) world.destroy(i);
+    return startLevel(world, g.bonus == 0, request.file) != nullptr;
 }
 
 }  // namespace board::entities

@@ -23,9 +23,8 @@ struct CommandLineLevel {
 // checked at once (a definition that is missing or does not read is an option error).
 void addLevelOptions(rt::OptionParser& parser, CommandLineLevel& out);
 
-// Starts the requested level as if it were chosen in the level select: the screen that the
-// start-up opened gives way to the level (the persistent controller stays). Nothing when no
-// level was requested.
-void startCommandLineLevel(rt::World& world, const CommandLineLevel& request);
+// Starts the requested level as if it were chosen in the level select, as the run's first
+// screen (game::FirstScreen). false when no level was requested or it could not be built.
+bool startCommandLineLevel(rt::World& world, const CommandLineLevel& request);
 
 }  // namespace board::entities

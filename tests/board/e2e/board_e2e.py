@@ -4,7 +4,7 @@ shipped one with --level), swiped by script and read back with `dump board`, `du
 `dump log` and `shot`.
 
 Usage: board_e2e.py CHECK QUILLOP
-  CHECK is swipes, death, laser_death, finish, picture or options."""
+  CHECK is swipes, death, laser_death, finish, picture, options or daily_wheel."""
 
 import os
 import subprocess
@@ -236,7 +236,25 @@ def options(run):
     refused(["--level", "0", "0", "--level-file", run.path("a.txt")], "cannot be given together")
 
 
-CHECKS = {f.__name__: f for f in (swipes, death, laser_death, finish, picture, options)}
+def daily_wheel(run):
+    # a run started at a level leaves the day's wheel for the next menu
+    wait = """
+        wait 3
+        dump save save.json
+    """
+    run.play([], wait)
+    first = run.json("save.json")
+    expect(first["launched"] == 1 and first["todaysDaily"] == 0, "a first launch shows no wheel")
+    run.play(["--level", "0", "0"], wait)
+    at_level = run.json("save.json")
+    expect(at_level["launched"] == 2, "the second launch")
+    expect(at_level["todaysDaily"] == 0 and at_level["dailyTime"] == first["dailyTime"],
+           "a run started with --level used up the daily wheel without showing it")
+    run.play([], wait)
+    expect(run.json("save.json")["todaysDaily"] == 1, "the next menu shows the wheel that was left")
+
+
+CHECKS = {f.__name__: f for f in (swipes, death, laser_death, finish, picture, options, daily_wheel)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:

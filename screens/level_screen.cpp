@@ -99,6 +99,8 @@ void Bg::onCreate() {
     const game::Globals& g = game::globals();
     levelComp = game::saveInfo().integer(save::starsKey(g.group, g.level));
     leveltxt = titleText();
+    const Main* main = boardController();
+    tutorial = g.group == 0 && !g.bonus && !(main && main->levelFile);
     copyGeometry();
     delay = 1;
     surf_ = rt::kNoSurface;

@@ -45,6 +45,8 @@ public:
     int delay = 1;          // the first frame shows the cover only
     int levelComp = -1;     // the level's saved stars at creation: -1 never finished, 0 skipped
     std::string leveltxt;   // the title
+    // episode 0's hint and hand: its own levels only, not the bonus level nor a tried-out file
+    bool tutorial = false;
     int widthPlus = 0, heightPlus = 0, gameSizeX = 0, gameSizeY = 0, movesGoal = 0;
     Button topPause, topSkip, topRestart, topShop;
 

@@ -106,7 +106,7 @@ void Bg::topBarDraw() {
         if (sw > 0 && sh > 0) g.drawSprite(topSprite, 0, d.viewX() + d.viewWidth() / 2, Y0 + 54, d.viewWidth() / sw, 108.0 / sh);
     }
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    if (gl.group == 0 && !gl.bonus) {
+    if (tutorial) {
         g.drawText(cx, Y0 + 148, tx("tut" + std::to_string(gl.level)), white, 1, 0.75, 0.75, 0, 1560, 45);
         if (gl.level == 0) g.drawSprite(g.sprite("spr_swipeIcon"), 0, d.viewX() + 220, middley - 70);
     }

@@ -3,6 +3,7 @@
 // clock across a pause.
 #include "board/entities/blood.h"
 #include "board/entities/level_start_sequence.h"
+#include "board/level_library.h"
 #include "level_fixture.h"
 #include "platform/kv_store.h"
 #include "save/save_keys.h"
@@ -46,6 +47,37 @@ TEST_F(Level, TheTitleAndTheSkipButtonFollowTheLevel) {
         EXPECT_EQ(screen().skipShown(), c.skip);
         tap(200, 53);
         EXPECT_EQ(screen().skipMenu, c.skip ? 1 : 0);
+    }
+}
+
+TEST_F(Level, OnlyEpisodeZerosOwnLevelsShowTheTutorial) {
+    struct Case {
+        const char* name;
+        int group, level;
+        bool bonus, file;
+        bool tutorial;
+    } const cases[] = {
+        {"first level", 0, 0, false, false, true},
+        {"a later level of episode 0", 0, 2, false, false, true},
+        {"episode 1", 1, 0, false, false, false},
+        {"the bonus level", 0, 0, true, false, false},
+        {"a tried-out definition", 0, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRun();
+        game::globals().bonus = c.bonus ? 1 : 0;
+        if (c.file) {
+            board::DefinitionError error;
+            const board::LevelDefinition* def = board::LevelLibrary::shipped().find(0, 0, &error);
+            ASSERT_NE(def, nullptr);
+            ASSERT_NE(board::entities::startLevel(world(), true, std::make_shared<const board::LevelDefinition>(*def)),
+                      nullptr);
+            frames(3);
+        } else {
+            startLevel(c.group, c.level);
+        }
+        EXPECT_EQ(screen().tutorial, c.tutorial);
     }
 }
 

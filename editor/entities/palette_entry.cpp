@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "editor/entities/creator.h"
 #include "runtime/world.h"
+#include "save/save_keys.h"
 #include "shell/save_info.h"
 
 namespace editor::entities {
@@ -57,7 +58,7 @@ void ItemCreator::onPointerPressed(const rt::PointerEvent& e) {
         if (isSnakeEntry(entry_.item)) {
             // the map in memory only: the next save elsewhere writes it
             auto& save = game::saveInfo();
-            save.set("snakeSkin", rt::Value(toggledSkin(save.num("snakeSkin"))));
+            save.set(save::kSnakeSkin, rt::Value(toggledSkin(save.num(save::kSnakeSkin))));
             c->spriteSetupSnake();
         }
         c->refreshPalette();

@@ -4,82 +4,71 @@ namespace board {
 
 namespace {
 
-void push(Board& b, const BoardEvent& e) {
-    if (b.keepEvents) b.events.push_back(e);
+// The event is built only when events are kept: the solver turns them off.
+template <typename Fill>
+void push(Board& b, BoardEventKind kind, Fill fill) {
+    if (!b.keepEvents) return;
+    BoardEvent e;
+    e.kind = kind;
+    fill(e);
+    b.events.push_back(e);
 }
 
 }  // namespace
 
 void playSound(Board& b, BoardSound s) {
-    BoardEvent e;
-    e.kind = BoardEventKind::Sound;
-    e.sound = s;
-    push(b, e);
+    push(b, BoardEventKind::Sound, [&](BoardEvent& e) { e.sound = s; });
 }
 
 void statAdd(Board& b, const char* key, double delta) {
-    BoardEvent e;
-    e.kind = BoardEventKind::StatAdd;
-    e.key = key;
-    e.value = delta;
-    push(b, e);
+    push(b, BoardEventKind::StatAdd, [&](BoardEvent& e) {
+        e.key = key;
+        e.value = delta;
+    });
 }
 
 void statSet(Board& b, const char* key, double value) {
-    BoardEvent e;
-    e.kind = BoardEventKind::StatSet;
-    e.key = key;
-    e.value = value;
-    push(b, e);
+    push(b, BoardEventKind::StatSet, [&](BoardEvent& e) {
+        e.key = key;
+        e.value = value;
+    });
 }
 
 void grantAchievement(Board& b, int number) {
-    BoardEvent e;
-    e.kind = BoardEventKind::Achievement;
-    e.number = number;
-    push(b, e);
+    push(b, BoardEventKind::Achievement, [&](BoardEvent& e) { e.number = number; });
 }
 
 void grantAchievementAt(Board& b, int number, const char* gateKey, double gateMin) {
-    BoardEvent e;
-    e.kind = BoardEventKind::Achievement;
-    e.number = number;
-    e.gateKey = gateKey;
-    e.gateMin = gateMin;
-    push(b, e);
+    push(b, BoardEventKind::Achievement, [&](BoardEvent& e) {
+        e.number = number;
+        e.gateKey = gateKey;
+        e.gateMin = gateMin;
+    });
 }
 
 void bloodBurst(Board& b, double x, double y, int minCount, int maxCount) {
-    BoardEvent e;
-    e.kind = BoardEventKind::BloodBurst;
-    e.x = x;
-    e.y = y;
-    e.minCount = minCount;
-    e.maxCount = maxCount;
-    push(b, e);
+    push(b, BoardEventKind::BloodBurst, [&](BoardEvent& e) {
+        e.x = x;
+        e.y = y;
+        e.minCount = minCount;
+        e.maxCount = maxCount;
+    });
 }
 
 void brickBreak(Board& b, double x, double y) {
-    BoardEvent e;
-    e.kind = BoardEventKind::BrickBreak;
-    e.x = x;
-    e.y = y;
-    push(b, e);
+    push(b, BoardEventKind::BrickBreak, [&](BoardEvent& e) {
+        e.x = x;
+        e.y = y;
+    });
 }
 
 void startShake(Board& b) {
     b.shake = 1;
-    BoardEvent e;
-    e.kind = BoardEventKind::ShakeStart;
-    e.frames = 4;
-    push(b, e);
+    push(b, BoardEventKind::ShakeStart, [](BoardEvent& e) { e.frames = 4; });
 }
 
 void armRestart(Board& b, int frames) {
-    BoardEvent e;
-    e.kind = BoardEventKind::ArmRestart;
-    e.frames = frames;
-    push(b, e);
+    push(b, BoardEventKind::ArmRestart, [&](BoardEvent& e) { e.frames = frames; });
 }
 
 const Hole* holeAt(const Board& b, int r, int c) {

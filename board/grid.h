@@ -10,12 +10,18 @@ class Grid {
 public:
     Grid() = default;
     Grid(int rows, int cols, int outside) : rows_(rows), cols_(cols), outside_(outside),
-        cells_(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0) {}
+        cells_(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0),
+        readRows_(cells_.empty() ? 0u : static_cast<unsigned>(rows)),
+        readCols_(cells_.empty() ? 0u : static_cast<unsigned>(cols)) {}
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     int outside() const { return outside_; }
-    bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
+    // One unsigned compare per axis (a negative index wraps above any size): the rules read
+    // every cell through here.
+    bool inside(int r, int c) const {
+        return static_cast<unsigned>(r) < readRows_ && static_cast<unsigned>(c) < readCols_;
+    }
 
     int at(int r, int c) const { return inside(r, c) ? cells_[index(r, c)] : outside_; }
     void set(int r, int c, int code) {
@@ -33,6 +39,7 @@ private:
     int cols_ = 0;
     int outside_ = 0;
     std::vector<int> cells_;
+    unsigned readRows_ = 0, readCols_ = 0;   // 0 when the table holds no cell
 };
 
 }  // namespace board

@@ -186,6 +186,28 @@ TEST(Fault, CellsOffTheGridReadAsWalls) {
     EXPECT_EQ(b.bgGrid.at(9, 9), decoNone);
 }
 
+// Only the cells of the table are inside; a table of no cells (a size of zero or less) has
+// none, whatever its other size says.
+TEST(Fault, OnlyTheTablesOwnCellsAreInside) {
+    struct Case {
+        int rows, cols;
+        int r, c;
+        bool inside;
+    };
+    const Case cases[] = {
+        {2, 3, 1, 2, true},  {2, 3, 0, 0, true},   {2, 3, 2, 0, false},  {2, 3, 0, 3, false}, {2, 3, -1, 0, false},
+        {2, 3, 0, -1, false}, {-3, 5, 0, 0, false}, {-3, 5, 1, 1, false}, {5, -2, 0, 0, false}, {0, 4, 0, 0, false},
+        {4, 0, 0, 0, false}, {-1, -1, 0, 0, false},
+    };
+    for (const Case& x : cases) {
+        Grid g(x.rows, x.cols, cellWall);
+        g.set(x.r, x.c, cellBlock);   // dropped outside
+        EXPECT_EQ(g.inside(x.r, x.c), x.inside) << x.rows << "x" << x.cols << " at " << x.r << "," << x.c;
+        EXPECT_EQ(g.at(x.r, x.c), x.inside ? cellBlock : cellWall) << x.rows << "x" << x.cols << " at " << x.r << ","
+                                                                   << x.c;
+    }
+}
+
 // A hole without a partner is a wall.
 TEST(Fault, AHoleWithoutAPartnerActsAsAWall) {
     Fixture f = fixtureA();

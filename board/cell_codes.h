@@ -132,6 +132,7 @@ constexpr bool isHorizontalBeam(int n) { return n >= cellBeamLeft && n <= cellBe
 // The beam family that runs across a move in direction d, and the one along it.
 constexpr bool isBeamAcross(int n, int d) { return isVerticalMove(d) ? isHorizontalBeam(n) : isVerticalBeam(n); }
 constexpr bool isBeamAlong(int n, int d) { return isVerticalMove(d) ? isVerticalBeam(n) : isHorizontalBeam(n); }
+constexpr bool isCornerDecoration(int m) { return m >= decoCorner1 && m <= decoCornerDiagonal + 1; }
 constexpr bool isBeamMemory(int m) { return m >= decoBeamTop && m <= decoBeamRight; }
 constexpr bool isVerticalBeamMemory(int m) { return m >= decoBeamTop && m <= decoBeamBottom; }
 constexpr bool isHorizontalBeamMemory(int m) { return m >= decoBeamLeft && m <= decoBeamRight; }

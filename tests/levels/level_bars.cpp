@@ -32,7 +32,8 @@ using solver::SolutionTrace;
 using tools::readTextFile;
 
 struct Options {
-    fs::path levels, solutions, data;
+    fs::path levels, solutions;
+    std::vector<fs::path> data;
     std::optional<int> group;
     bool show = false;   // print the board after every move of the solver's sequences
     std::string play;    // print the board after every move of this sequence instead
@@ -376,7 +377,7 @@ std::optional<int> number(const char* text) {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: quillop_level_bars --levels DIR --solutions DIR --data FILE [--group G]\n"
+                 "usage: quillop_level_bars --levels DIR --solutions DIR --data FILE [--data FILE...] [--group G]\n"
                  "                          [--show] [--play URDL] [--jobs N] [NAME...]\n");
 }
 
@@ -389,7 +390,7 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (a == "--levels" && hasValue) opt.levels = argv[++i];
         else if (a == "--solutions" && hasValue) opt.solutions = argv[++i];
-        else if (a == "--data" && hasValue) opt.data = argv[++i];
+        else if (a == "--data" && hasValue) opt.data.emplace_back(argv[++i]);
         else if (a == "--group" && hasValue && number(argv[i + 1])) opt.group = number(argv[++i]);
         else if (a == "--jobs" && hasValue && number(argv[i + 1]).value_or(0) > 0)
             opt.jobs = static_cast<unsigned>(*number(argv[++i]));
@@ -406,13 +407,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto dataText = readTextFile(opt.data);
-    if (!dataText) {
-        std::fprintf(stderr, "%s: cannot be read\n", opt.data.string().c_str());
-        return 2;
-    }
     std::vector<levelcheck::Finding> problems;
-    const levelcheck::LevelFactsFile facts = levelcheck::parseLevelFacts(*dataText, problems);
+    const levelcheck::LevelFactsFile facts = levelcheck::readLevelFacts(opt.data, problems);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.text().c_str());
     if (!problems.empty()) return 2;
 

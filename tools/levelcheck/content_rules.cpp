@@ -36,7 +36,7 @@ public:
     }
 
     void run() {
-        header();
+        if (early()) header();
         ids();
         outerRing();
         exit();
@@ -49,13 +49,16 @@ public:
         recordsAndCells();
         eggs();
         snake();
-        codes();
-        wallPieces();
-        decorations();
+        if (early()) {
+            codes();
+            wallPieces();
+            decorations();
+        }
     }
 
 private:
     bool isId(int v) const { return ids_.count(v) > 0; }
+    bool early() const { return facts_.rules == RuleSet::early; }
     // The code under a record; -1 off the board.
     template <class R>
     int game(const R& r) const { return l_.onBoard(r.ySpot, r.xSpot) ? l_.cell(r.ySpot, r.xSpot) : -1; }
@@ -188,7 +191,7 @@ private:
                     f_.add(what + " link " + to_string(d), "a regular door or laser head of the level", "no such device");
                 }
             }
-            if (doors && heads) f_.add(what + " links", "all regular doors or all laser heads", "both kinds");
+            if (doors && heads && early()) f_.add(what + " links", "all regular doors or all laser heads", "both kinds");
         }
         f_.expectEqual("exit switches", 1, exitSwitches);
         if (slots.size() > 4) f_.add("driving switches", "0 to 4", to_string(slots.size()));
@@ -245,14 +248,18 @@ private:
             } else if (aListed || bListed) {
                 const auto& listed = aListed ? a : b;
                 const auto& other = aListed ? b : a;
-                f_.expectEqual(what + " partner field of the unlisted head " + to_string(other.id), listed.id, other.partnerId);
-                if (isId(listed.partnerId))
-                    f_.add(what + " partner field of the listed head " + to_string(listed.id), "no id of the level", to_string(listed.partnerId));
-                if (isId(other.switchId))
-                    f_.add(what + " switch field of the unlisted head " + to_string(other.id), "no id of the level", to_string(other.switchId));
+                // The later episodes also hold switched pairs that no head names, which the
+                // loader leaves unpaired; the table row says which.
+                if (early() || isId(other.partnerId))
+                    f_.expectEqual(what + " partner field of the unlisted head " + to_string(other.id), listed.id, other.partnerId);
+                unusedField(what + " partner field of the listed head " + to_string(listed.id), listed.partnerId);
+                unusedField(what + " switch field of the unlisted head " + to_string(other.id), other.switchId);
             } else {
                 for (const auto* h : {&a, &b}) {
-                    f_.expectEqual(what + " (always on) switch field of head " + to_string(h->id), noId, h->switchId);
+                    if (facts_.alwaysOnSwitchField)
+                        f_.expectEqual(what + " (always on) switch field of head " + to_string(h->id), *facts_.alwaysOnSwitchField, h->switchId);
+                    else if (isId(h->switchId))
+                        f_.add(what + " (always on) switch field of head " + to_string(h->id), "no id of the level", to_string(h->switchId));
                     if (isId(h->partnerId))
                         f_.add(what + " (always on) partner field of head " + to_string(h->id), "no id of the level", to_string(h->partnerId));
                 }
@@ -266,9 +273,16 @@ private:
             }
     }
 
+    // A field that the loader reads but that must tie nothing: no id of the level, and
+    // where the row says so a number all the same.
+    void unusedField(const std::string& what, int v) {
+        if (isId(v)) f_.add(what, "no id of the level", to_string(v));
+        else if (facts_.staleLaserFields && v == noId) f_.add(what, "a number that is no id of the level", to_string(v));
+    }
+
     // At most one moving door, its cell by its state.
     void movingDoors() {
-        if (l_.doorMoves.size() > 1) f_.add("moving doors", "at most 1", to_string(l_.doorMoves.size()));
+        if (early() && l_.doorMoves.size() > 1) f_.add("moving doors", "at most 1", to_string(l_.doorMoves.size()));
         for (const auto& m : l_.doorMoves) {
             const int want = m.state ? cellDoorMoveClosed : cellDoorMoveOpen;
             if (game(m) != want) f_.add("moving door at " + at(m) + " cell", to_string(want), to_string(game(m)));
@@ -405,7 +419,7 @@ private:
         for (int r = 0; r < rows(); ++r)
             for (int c = 0; c < columns(); ++c) {
                 const int v = l_.cell(r, c), b = l_.background(r, c);
-                const bool deco = b >= decoCorner1 && b <= decoCornerDiagonal + 1;
+                const bool deco = isCornerDecoration(b);
                 if (isWall(v)) {
                     if (deco) ++(l_.inRing(r, c) ? t_.decorationsUnderRingWalls : t_.decorationsUnderInnerWalls);
                     continue;

@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/cell_codes.h"
+#include "board/level_data.h"
+#include "board/level_loader.h"
+#include "tools/common/text_file.h"
 
 namespace levelcheck {
 namespace {
@@ -61,8 +64,35 @@ int direction(const std::string& s, const std::string& where) {
     return d;
 }
 
+std::vector<int> directions(const json& j, const std::string& where) {
+    if (!j.is_array()) throw FormError(where + ": a list of direction names wanted");
+    std::vector<int> out;
+    for (const auto& d : j) {
+        if (!d.is_string()) throw FormError(where + ": a list of direction names wanted");
+        out.push_back(direction(d.get<std::string>(), where));
+    }
+    return out;
+}
+
+std::vector<int> integers(const json& j, const char* key, const std::string& where) {
+    if (!j[key].is_array()) throw FormError(where + ": \"" + key + "\" must be a list of whole numbers");
+    std::vector<int> out;
+    for (const auto& v : j[key]) {
+        if (!v.is_number_integer()) throw FormError(where + ": \"" + key + "\" must be a list of whole numbers");
+        out.push_back(v.get<int>());
+    }
+    return out;
+}
+
+RuleSet ruleSet(const json& j, const std::string& where) {
+    const std::string r = j.contains("rules") ? text(j, "rules", where) : "early";
+    if (r == "early") return RuleSet::early;
+    if (r == "later") return RuleSet::later;
+    throw FormError(where + ": rules must be early or later");
+}
+
 LaserPairFact laserPair(const json& j, const std::string& where) {
-    onlyKeys(j, where, {"orientation", "listedHead", "beamCells"});
+    onlyKeys(j, where, {"orientation", "listedHead", "beamCells", "paired"});
     LaserPairFact p;
     p.vertical = orientation(text(j, "orientation", where), where);
     if (j.contains("listedHead")) {
@@ -70,6 +100,7 @@ LaserPairFact laserPair(const json& j, const std::string& where) {
         if ((*p.listedHeadAngle % 2 == 0) != p.vertical) throw FormError(where + ": listed head does not fit the orientation");
     }
     if (j.contains("beamCells")) p.beamCells = integer(j, "beamCells", where);
+    p.paired = j.value("paired", true);
     return p;
 }
 
@@ -80,13 +111,13 @@ SwitchFact switchFact(const json& j, const std::string& where) {
     if (kind == "oneshot") s.type = 0;
     else if (kind == "held") s.type = 1;
     else throw FormError(where + ": switch kind \"" + kind + "\" is neither oneshot nor held");
-    s.slot = integer(j, "slot", where);
+    if (j.contains("slot")) s.slot = integer(j, "slot", where);
     s.doors = integerOr(j, "doors", 0, where);
     if (j.contains("laserPairs")) {
         if (!j["laserPairs"].is_array()) throw FormError(where + ": laserPairs must be a list");
         for (const auto& p : j["laserPairs"]) s.laserPairs.push_back(laserPair(p, where));
     }
-    if ((s.doors > 0) == !s.laserPairs.empty()) throw FormError(where + ": a switch drives doors or laser pairs");
+    if (s.doors == 0 && s.laserPairs.empty()) throw FormError(where + ": a switch drives doors or laser pairs");
     return s;
 }
 
@@ -106,6 +137,16 @@ ElementFacts elements(const json& j, const std::string& where) {
     return e;
 }
 
+DecorationFacts decorations(const json& j, const std::string& where) {
+    onlyKeys(j, where, {"total", "inWalls", "inTopRingRow", "onItems"});
+    DecorationFacts d;
+    if (j.contains("total")) d.total = integer(j, "total", where);
+    if (j.contains("inWalls")) d.inWalls = integer(j, "inWalls", where);
+    if (j.contains("inTopRingRow")) d.inTopRingRow = integer(j, "inTopRingRow", where);
+    if (j.contains("onItems")) d.onItems = integer(j, "onItems", where);
+    return d;
+}
+
 PhaseCounts counts(const json& j, const std::string& where) {
     onlyKeys(j, where, {"switches", "exit", "regularDoors", "laserHeads", "movingDoors", "oneWays", "holes"});
     PhaseCounts c;
@@ -120,14 +161,60 @@ PhaseCounts counts(const json& j, const std::string& where) {
     return c;
 }
 
-LevelFacts levelFacts(const json& j) {
+// What the designers chose where the tables leave a choice open; the level is held to it
+// as to a fact.
+void applyChoices(const json& j, LevelFacts& f, const std::string& where) {
+    onlyKeys(j, where, {"oneWays", "slots", "beamCells", "listedHeads", "alwaysOnSwitchField"});
+    if (j.contains("oneWays")) {
+        if (f.oneWays) throw FormError(where + ": the tables give the arrows' directions");
+        f.oneWays = directions(j["oneWays"], where);
+    }
+    // The lists run over the driving switches in row order, then over their laser pairs.
+    std::vector<LaserPairFact*> pairs;
+    for (auto& s : f.switches)
+        for (auto& p : s.laserPairs) pairs.push_back(&p);
+    if (j.contains("slots")) {
+        const auto slots = integers(j, "slots", where);
+        if (slots.size() != f.switches.size()) throw FormError(where + ": one slot for each driving switch");
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (f.switches[k].slot && *f.switches[k].slot != slots[k]) throw FormError(where + ": the tables give slot " + std::to_string(*f.switches[k].slot));
+            f.switches[k].slot = slots[k];
+        }
+    }
+    if (j.contains("beamCells")) {
+        const auto cells = integers(j, "beamCells", where);
+        if (cells.size() != pairs.size() + f.alwaysOnPairs.size()) throw FormError(where + ": one beam length for each laser pair");
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            auto& beam = k < pairs.size() ? pairs[k]->beamCells : f.alwaysOnPairs[k - pairs.size()].beamCells;
+            if (beam && *beam != cells[k]) throw FormError(where + ": the tables give " + std::to_string(*beam) + " beam cells");
+            beam = cells[k];
+        }
+    }
+    if (j.contains("listedHeads")) {
+        const auto heads = directions(j["listedHeads"], where);
+        if (heads.size() != pairs.size()) throw FormError(where + ": one listed head for each switched laser pair");
+        for (std::size_t k = 0; k < heads.size(); ++k) {
+            if (pairs[k]->listedHeadAngle && *pairs[k]->listedHeadAngle != heads[k]) throw FormError(where + ": the tables name the listed head");
+            if ((heads[k] % 2 == 0) != pairs[k]->vertical) throw FormError(where + ": listed head does not fit the orientation");
+            pairs[k]->listedHeadAngle = heads[k];
+        }
+    }
+    if (j.contains("alwaysOnSwitchField")) {
+        if (f.alwaysOnSwitchField) throw FormError(where + ": the tables give the always-on heads' switch field");
+        f.alwaysOnSwitchField = integer(j, "alwaysOnSwitchField", where);
+    }
+}
+
+LevelFacts levelFacts(const json& j, RuleSet rules) {
     LevelFacts f;
     f.group = integer(j, "group", "level row");
     f.level = integer(j, "level", "level row");
+    f.rules = rules;
     const std::string where = levelPlace(f.group, f.level);
-    onlyKeys(j, where, {"group", "level", "columns", "rows", "movesGoal", "eggs", "snake", "exit", "elements", "switches",
-                        "alwaysOnPairs", "movingDoor", "oneWays", "holePairs", "counts", "lastPhase", "exitSwitchIndex",
-                        "ringLaserHeads", "ringWallsBesideLaserRounded", "new"});
+    onlyKeys(j, where, {"group", "level", "columns", "rows", "movesGoal", "eggs", "snake", "exit", "exitSide", "elements",
+                        "switches", "alwaysOnPairs", "alwaysOnSwitchField", "staleLaserFields", "movingDoors", "oneWays",
+                        "holePairs", "counts", "lastPhase", "exitSwitchIndex", "ringLaserHeads",
+                        "ringWallsBesideLaserRounded", "placement", "innerWalls", "decorations", "new", "chosen"});
     f.columns = integer(j, "columns", where);
     f.rows = integer(j, "rows", where);
     f.movesGoal = integer(j, "movesGoal", where);
@@ -140,53 +227,93 @@ LevelFacts levelFacts(const json& j) {
     const std::string exit = text(j, "exit", where);
     if (exit != "ring" && exit != "inside") throw FormError(where + ": exit must be ring or inside");
     f.exitInside = exit == "inside";
+    if (j.contains("exitSide")) {
+        if (f.exitInside) throw FormError(where + ": an exit inside has no ring side");
+        f.exitSide = direction(text(j, "exitSide", where), where);
+    }
     f.elements = elements(j.value("elements", json::object()), where + " elements");
     for (const auto& sw : j.value("switches", json::array())) f.switches.push_back(switchFact(sw, where + " switch"));
     for (const auto& p : j.value("alwaysOnPairs", json::array())) {
-        onlyKeys(p, where + " alwaysOnPairs", {"orientation"});
-        f.alwaysOnPairs.push_back(orientation(text(p, "orientation", where), where));
+        onlyKeys(p, where + " alwaysOnPairs", {"orientation", "beamCells"});
+        AlwaysOnPairFact pair;
+        pair.vertical = orientation(text(p, "orientation", where), where);
+        if (p.contains("beamCells")) pair.beamCells = integer(p, "beamCells", where);
+        f.alwaysOnPairs.push_back(pair);
     }
-    if (j.contains("movingDoor") && !j["movingDoor"].is_null()) {
-        const std::string m = text(j, "movingDoor", where);
-        if (m != "open" && m != "closed") throw FormError(where + ": movingDoor must be open or closed");
-        f.movingDoorState = m == "closed" ? 1 : 0;
+    if (j.contains("alwaysOnSwitchField")) f.alwaysOnSwitchField = integer(j, "alwaysOnSwitchField", where);
+    else if (rules == RuleSet::early) f.alwaysOnSwitchField = board::noId;
+    f.staleLaserFields = j.value("staleLaserFields", false);
+    for (const auto& m : j.value("movingDoors", json::array())) {
+        const std::string state = m.is_string() ? m.get<std::string>() : "";
+        if (state != "open" && state != "closed") throw FormError(where + ": movingDoors lists open or closed");
+        f.movingDoorStates.push_back(state == "closed" ? 1 : 0);
     }
-    for (const auto& d : j.value("oneWays", json::array())) {
-        if (!d.is_string()) throw FormError(where + ": oneWays holds direction names");
-        f.oneWays.push_back(direction(d.get<std::string>(), where));
-    }
+    if (j.contains("oneWays")) f.oneWays = directions(j["oneWays"], where);
     f.holePairs = integerOr(j, "holePairs", 0, where);
     f.counts = counts(j.at("counts"), where + " counts");
     f.lastPhase = integer(j, "lastPhase", where);
     if (j.contains("exitSwitchIndex")) f.exitSwitchIndex = integer(j, "exitSwitchIndex", where);
     f.ringLaserHeads = integerOr(j, "ringLaserHeads", 0, where);
     f.ringWallsBesideLaserRounded = j.value("ringWallsBesideLaserRounded", false);
+    if (j.contains("placement")) f.placement = range(j, "placement", where);
+    if (j.contains("innerWalls")) f.innerWalls = integer(j, "innerWalls", where);
+    if (j.contains("decorations")) f.decorations = decorations(j["decorations"], where + " decorations");
     for (const auto& k : j.value("new", json::array())) f.newKinds.push_back(k.get<std::string>());
+    // Rows without the column New (the later episodes) bring nothing new.
+    if (j.contains("chosen")) applyChoices(j["chosen"], f, where + " chosen");
+    if (rules == RuleSet::early && !f.oneWays && f.counts.oneWays) throw FormError(where + ": oneWays must give the directions");
     return f;
 }
 
-EpisodeFacts episodeFacts(const json& j) {
-    EpisodeFacts e;
+const std::vector<std::string>& totalNames() {
+    static const std::vector<std::string> names{
+        "levels", "eggs", "drivingSwitches", "oneShotSwitches", "heldSwitches", "regularDoors", "laserHeads",
+        "pairedHeads", "singleHeads", "movingDoors", "movingDoorsOpen", "movingDoorsClosed", "oneWays", "oneWaysUp",
+        "oneWaysRight", "oneWaysDown", "oneWaysLeft", "holes", "food", "bigFood", "blades", "blocks", "breakBlocks",
+        "reversers", "noHoleCountPhase", "exitInside", "exitTop", "exitRight", "exitBottom", "exitLeft"};
+    return names;
+}
+
+std::optional<std::set<int>> codeSet(const json& j, const char* key, const std::string& where) {
+    if (!j.contains(key)) return std::nullopt;
+    const auto list = integers(j, key, where);
+    return std::set<int>(list.begin(), list.end());
+}
+
+LevelSetFacts setFacts(const json& j) {
+    LevelSetFacts e;
     e.episode = integer(j, "episode", "episode row");
-    const std::string where = "episode " + std::to_string(e.episode);
-    onlyKeys(j, where, {"episode", "eggsTotal", "columns", "rows", "movesGoal", "snakeLength", "drivingSwitches",
-                        "oneShotSwitches", "heldSwitches", "regularDoors", "laserHeads", "movingDoors", "oneWays", "holes",
-                        "noHoleCountPhase", "exitInside"});
-    e.eggsTotal = integer(j, "eggsTotal", where);
-    e.columns = range(j, "columns", where);
-    e.rows = range(j, "rows", where);
-    e.movesGoal = range(j, "movesGoal", where);
-    e.snakeLength = range(j, "snakeLength", where);
-    e.drivingSwitches = integer(j, "drivingSwitches", where);
-    if (j.contains("oneShotSwitches")) e.oneShotSwitches = integer(j, "oneShotSwitches", where);
-    if (j.contains("heldSwitches")) e.heldSwitches = integer(j, "heldSwitches", where);
-    e.regularDoors = integer(j, "regularDoors", where);
-    e.laserHeads = integer(j, "laserHeads", where);
-    e.movingDoors = integer(j, "movingDoors", where);
-    e.oneWays = integer(j, "oneWays", where);
-    e.holes = integer(j, "holes", where);
-    e.noHoleCountPhase = integer(j, "noHoleCountPhase", where);
-    e.exitInside = integer(j, "exitInside", where);
+    std::string where = "episode " + std::to_string(e.episode);
+    if (j.contains("levels")) {
+        const auto r = range(j, "levels", where);
+        e.firstLevel = r[0];
+        e.lastLevel = r[1];
+        if (e.firstLevel < 0 || e.lastLevel > 14 || e.firstLevel > e.lastLevel) throw FormError(where + ": levels must lie in 0 to 14");
+        where += " levels " + std::to_string(e.firstLevel) + " to " + std::to_string(e.lastLevel);
+    }
+    std::vector<const char*> keys{"episode", "levels", "rules", "columns", "rows", "movesGoal", "snakeLength", "totals",
+                                  "gameCodes", "bgCodes", "everyCodeUsed", "decorations", "wallDecorationLevels"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) == keys.end())
+            throw FormError(where + ": unknown key \"" + it.key() + "\"");
+    e.rules = ruleSet(j, where);
+    for (auto [key, field] : {std::pair{"columns", &e.columns}, {"rows", &e.rows}, {"movesGoal", &e.movesGoal},
+                              {"snakeLength", &e.snakeLength}})
+        if (j.contains(key)) *field = range(j, key, where);
+    if (j.contains("totals")) {
+        const auto& t = j["totals"];
+        if (!t.is_object()) throw FormError(where + ": totals must be an object");
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            if (std::find(totalNames().begin(), totalNames().end(), it.key()) == totalNames().end())
+                throw FormError(where + ": unknown total \"" + it.key() + "\"");
+            e.totals[it.key()] = integer(t, it.key().c_str(), where);
+        }
+    }
+    e.gameCodes = codeSet(j, "gameCodes", where);
+    e.bgCodes = codeSet(j, "bgCodes", where);
+    e.everyCodeUsed = j.value("everyCodeUsed", false);
+    if (j.contains("decorations")) e.decorations = decorations(j["decorations"], where + " decorations");
+    e.wallDecorationLevels = codeSet(j, "wallDecorationLevels", where);
     return e;
 }
 
@@ -217,8 +344,8 @@ std::set<std::string> kindsOf(const LevelFacts& f) {
         if (!s.laserPairs.empty()) k.insert("laser pair switched");
     }
     if (!f.alwaysOnPairs.empty()) k.insert("laser pair always on");
-    if (f.movingDoorState) k.insert("moving door");
-    if (!f.oneWays.empty()) k.insert("one-way arrow");
+    if (!f.movingDoorStates.empty()) k.insert("moving door");
+    if (f.counts.oneWays) k.insert("one-way arrow");
     if (f.holePairs) k.insert("hole pair");
     return k;
 }
@@ -229,18 +356,99 @@ std::string joined(const std::set<std::string>& s) {
     return out.empty() ? "none" : out;
 }
 
-}  // namespace
-
-const LevelFacts* LevelFactsFile::find(int group, int level) const {
-    for (const auto& l : levels)
-        if (l.group == group && l.level == level) return &l;
-    return nullptr;
+void checkRow(const LevelFacts& f, std::vector<Finding>& problems) {
+    // The counts table follows from the devices, the last phase from the counts.
+    const std::string where = levelPlace(f.group, f.level);
+    long long doors = 0, heads = 2 * static_cast<long long>(f.alwaysOnPairs.size());
+    for (const auto& s : f.switches) {
+        doors += s.doors;
+        heads += 2 * static_cast<long long>(s.laserPairs.size());
+    }
+    const auto& c = f.counts;
+    auto same = [&](const std::string& what, long long table, long long devices) {
+        if (table != devices)
+            problem(problems, where + " " + what, std::to_string(devices) + " (from the devices)", std::to_string(table));
+    };
+    same("switch count", c.switches, 1 + static_cast<long long>(f.switches.size()));
+    same("exit count", c.exits, 1);
+    same("regular door count", c.regularDoors, doors);
+    same("laser head count", c.laserHeads, heads);
+    same("moving door count", c.movingDoors, static_cast<long long>(f.movingDoorStates.size()));
+    if (f.oneWays) same("one-way count", c.oneWays, static_cast<long long>(f.oneWays->size()));
+    same("hole count", c.holes.value_or(0), 2LL * f.holePairs);
+    const long long last = 8 + c.switches + c.regularDoors + c.laserHeads + c.movingDoors + c.oneWays +
+                           (c.holes ? 1 + *c.holes : 0);
+    same("last phase", f.lastPhase, last);
+    std::set<int> slots;
+    for (const auto& s : f.switches)
+        if (s.slot) slots.insert(*s.slot);
+    const bool allSlots = std::all_of(f.switches.begin(), f.switches.end(), [](const SwitchFact& s) { return s.slot.has_value(); });
+    if (allSlots)
+        for (int k = 0; k < static_cast<int>(f.switches.size()); ++k)
+            if (!slots.count(k)) problem(problems, where + " colour slots", "0 to " + std::to_string(f.switches.size() - 1), "a gap at " + std::to_string(k));
+    if (f.placement) {
+        const std::array<int, 2> want{static_cast<int>(board::boardWidthPlus(f.columns, 0)), static_cast<int>(board::boardHeightPlus(f.rows, 0))};
+        if (*f.placement != want)
+            problem(problems, where + " placement", std::to_string(want[0]) + ", " + std::to_string(want[1]) + " (from the size)",
+                    std::to_string((*f.placement)[0]) + ", " + std::to_string((*f.placement)[1]));
+    }
 }
 
-const EpisodeFacts* LevelFactsFile::episode(int group) const {
-    for (const auto& e : episodes)
-        if (e.episode == group) return &e;
-    return nullptr;
+}  // namespace
+
+std::map<std::string, int> levelTotals(const LevelFacts& f) {
+    std::map<std::string, int> t;
+    for (const auto& name : totalNames()) t[name] = 0;
+    t["levels"] = 1;
+    t["eggs"] = f.eggs;
+    for (const auto& s : f.switches) {
+        ++t["drivingSwitches"];
+        ++t[s.type == 0 ? "oneShotSwitches" : "heldSwitches"];
+        for (const auto& p : s.laserPairs) t[p.paired ? "pairedHeads" : "singleHeads"] += 2;
+    }
+    // Always-on pairs are named by neither head in the later episodes, by one head at most in the first.
+    t["singleHeads"] += 2 * static_cast<int>(f.alwaysOnPairs.size());
+    t["regularDoors"] = static_cast<int>(f.counts.regularDoors);
+    t["laserHeads"] = static_cast<int>(f.counts.laserHeads);
+    t["movingDoors"] = static_cast<int>(f.movingDoorStates.size());
+    for (int state : f.movingDoorStates) ++t[state ? "movingDoorsClosed" : "movingDoorsOpen"];
+    t["oneWays"] = static_cast<int>(f.counts.oneWays);
+    static const char* byDirection[] = {"oneWaysUp", "oneWaysRight", "oneWaysDown", "oneWaysLeft"};
+    if (f.oneWays)
+        for (int d : *f.oneWays) ++t[byDirection[d]];
+    t["holes"] = static_cast<int>(f.counts.holes.value_or(0));
+    t["food"] = f.elements.food;
+    t["bigFood"] = f.elements.bigFood;
+    t["blades"] = f.elements.blades;
+    t["blocks"] = f.elements.blocks;
+    t["breakBlocks"] = f.elements.breakBlocks[0] + f.elements.breakBlocks[1] + f.elements.breakBlocks[2];
+    t["reversers"] = f.elements.reversers;
+    t["noHoleCountPhase"] = f.counts.holes ? 0 : 1;
+    t["exitInside"] = f.exitInside ? 1 : 0;
+    static const char* bySide[] = {"exitTop", "exitRight", "exitBottom", "exitLeft"};
+    if (f.exitSide) ++t[bySide[*f.exitSide]];
+    return t;
+}
+
+const LevelFacts* LevelFactsFile::find(int group, int level) const {
+    const auto it = std::lower_bound(levels.begin(), levels.end(), std::pair{group, level}, [](const LevelFacts& l, const std::pair<int, int>& k) {
+        return std::pair{l.group, l.level} < k;
+    });
+    return it != levels.end() && it->group == group && it->level == level ? &*it : nullptr;
+}
+
+void LevelFactsFile::add(LevelFactsFile other, std::vector<Finding>& problems) {
+    for (auto& l : other.levels) {
+        if (find(l.group, l.level)) {
+            problem(problems, levelPlace(l.group, l.level), "one row", "rows in two files");
+            continue;
+        }
+        levels.insert(std::upper_bound(levels.begin(), levels.end(), l, [](const LevelFacts& a, const LevelFacts& b) {
+                          return std::pair{a.group, a.level} < std::pair{b.group, b.level};
+                      }),
+                      std::move(l));
+    }
+    for (auto& s : other.sets) sets.push_back(std::move(s));
 }
 
 LevelFactsFile parseLevelFacts(const std::string& jsonText, std::vector<Finding>& problems) {
@@ -258,99 +466,68 @@ LevelFactsFile parseLevelFacts(const std::string& jsonText, std::vector<Finding>
     }
     for (const auto& e : root.value("episodes", json::array())) {
         try {
-            out.episodes.push_back(episodeFacts(e));
+            out.sets.push_back(setFacts(e));
         } catch (const std::exception& ex) {
             problem(problems, "episode row", "a well-formed row", ex.what());
         }
     }
     for (const auto& l : root.value("levels", json::array())) {
         try {
-            LevelFacts f = levelFacts(l);
-            if (out.find(f.group, f.level)) problem(problems, levelPlace(f.group, f.level), "one row", "two rows");
-            else out.levels.push_back(std::move(f));
+            // A row follows the rules of the sets that cover it.
+            const int group = l.is_object() && l.contains("group") && l["group"].is_number_integer() ? l["group"].get<int>() : -1;
+            RuleSet rules = RuleSet::early;
+            for (const auto& s : out.sets)
+                if (s.episode == group) rules = s.rules;
+            LevelFactsFile one;
+            one.levels.push_back(levelFacts(l, rules));
+            out.add(std::move(one), problems);
         } catch (const std::exception& ex) {
             problem(problems, "level row", "a well-formed row", ex.what());
         }
     }
-    std::sort(out.levels.begin(), out.levels.end(),
-              [](const LevelFacts& a, const LevelFacts& b) { return a.group != b.group ? a.group < b.group : a.level < b.level; });
     return out;
 }
 
-void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems) {
-    // Each row against itself: the counts table follows from the devices, the last
-    // phase from the counts.
-    for (const auto& f : facts.levels) {
-        const std::string where = levelPlace(f.group, f.level);
-        long long doors = 0, heads = 2 * static_cast<long long>(f.alwaysOnPairs.size());
-        for (const auto& s : f.switches) {
-            doors += s.doors;
-            heads += 2 * static_cast<long long>(s.laserPairs.size());
+LevelFactsFile readLevelFacts(const std::vector<std::filesystem::path>& files, std::vector<Finding>& problems) {
+    LevelFactsFile all;
+    for (const auto& path : files) {
+        const auto text = tools::readTextFile(path);
+        if (!text) {
+            problem(problems, path.string(), "readable", "cannot be read");
+            continue;
         }
-        const auto& c = f.counts;
-        auto same = [&](const std::string& what, long long table, long long devices) {
-            if (table != devices)
-                problem(problems, where + " " + what, std::to_string(devices) + " (from the devices)", std::to_string(table));
-        };
-        same("switch count", c.switches, 1 + static_cast<long long>(f.switches.size()));
-        same("exit count", c.exits, 1);
-        same("regular door count", c.regularDoors, doors);
-        same("laser head count", c.laserHeads, heads);
-        same("moving door count", c.movingDoors, f.movingDoorState ? 1 : 0);
-        same("one-way count", c.oneWays, static_cast<long long>(f.oneWays.size()));
-        same("hole count", c.holes.value_or(0), 2LL * f.holePairs);
-        const long long last = 8 + c.switches + c.regularDoors + c.laserHeads + c.movingDoors + c.oneWays +
-                               (c.holes ? 1 + *c.holes : 0);
-        same("last phase", f.lastPhase, last);
-        std::set<int> slots;
-        for (const auto& s : f.switches) slots.insert(s.slot);
-        for (int k = 0; k < static_cast<int>(f.switches.size()); ++k)
-            if (!slots.count(k)) problem(problems, where + " colour slots", "0 to " + std::to_string(f.switches.size() - 1), "a gap at " + std::to_string(k));
+        all.add(parseLevelFacts(*text, problems), problems);
     }
-    // The episode totals.
-    for (const auto& e : facts.episodes) {
-        int levels = 0, eggs = 0, driving = 0, oneShot = 0, held = 0, doors = 0, heads = 0, moving = 0, oneWays = 0,
-            holes = 0, noHolePhase = 0, inside = 0;
+    checkLevelFacts(all, problems);
+    return all;
+}
+
+void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems) {
+    for (const auto& f : facts.levels) checkRow(f, problems);
+    // The totals and ranges of each set against its rows.
+    for (const auto& e : facts.sets) {
+        std::map<std::string, int> sum;
         for (const auto& f : facts.levels) {
-            if (f.group != e.episode) continue;
-            ++levels;
-            eggs += f.eggs;
-            driving += static_cast<int>(f.switches.size());
-            for (const auto& s : f.switches) (s.type == 0 ? oneShot : held) += 1;
-            doors += static_cast<int>(f.counts.regularDoors);
-            heads += static_cast<int>(f.counts.laserHeads);
-            moving += static_cast<int>(f.counts.movingDoors);
-            oneWays += static_cast<int>(f.counts.oneWays);
-            holes += static_cast<int>(f.counts.holes.value_or(0));
-            noHolePhase += f.counts.holes ? 0 : 1;
-            inside += f.exitInside ? 1 : 0;
+            if (!e.covers(f.group, f.level)) continue;
+            for (const auto& [name, v] : levelTotals(f)) sum[name] += v;
             const std::string where = levelPlace(f.group, f.level);
-            auto within = [&](const std::string& what, int v, const std::array<int, 2>& r) {
-                if (v < r[0] || v > r[1])
+            auto within = [&](const std::string& what, int v, const std::optional<std::array<int, 2>>& r) {
+                if (r && (v < (*r)[0] || v > (*r)[1]))
                     problem(problems, where + " " + what,
-                            std::to_string(r[0]) + " to " + std::to_string(r[1]) + " (episode range)", std::to_string(v));
+                            std::to_string((*r)[0]) + " to " + std::to_string((*r)[1]) + " (episode range)", std::to_string(v));
             };
             within("columns", f.columns, e.columns);
             within("rows", f.rows, e.rows);
             within("moves goal", f.movesGoal, e.movesGoal);
             within("snake length", f.snakeLength, e.snakeLength);
         }
-        const std::string where = "episode " + std::to_string(e.episode);
-        auto total = [&](const std::string& what, int table, int rows) {
-            if (table != rows) problem(problems, where + " " + what, std::to_string(table) + " (episode table)", std::to_string(rows) + " (level rows)");
-        };
-        total("levels", 15, levels);
-        total("eggs", e.eggsTotal, eggs);
-        total("driving switches", e.drivingSwitches, driving);
-        if (e.oneShotSwitches) total("one-shot switches", *e.oneShotSwitches, oneShot);
-        if (e.heldSwitches) total("held switches", *e.heldSwitches, held);
-        total("regular doors", e.regularDoors, doors);
-        total("laser heads", e.laserHeads, heads);
-        total("moving doors", e.movingDoors, moving);
-        total("one-way arrows", e.oneWays, oneWays);
-        total("holes", e.holes, holes);
-        total("levels without a hole-count phase", e.noHoleCountPhase, noHolePhase);
-        total("levels with the exit inside", e.exitInside, inside);
+        std::string where = "episode " + std::to_string(e.episode);
+        if (e.firstLevel != 0 || e.lastLevel != 14)
+            where += " levels " + std::to_string(e.firstLevel) + " to " + std::to_string(e.lastLevel);
+        if (sum["levels"] != e.levelCount())
+            problem(problems, where + " levels", std::to_string(e.levelCount()) + " (episode table)", std::to_string(sum["levels"]) + " (level rows)");
+        for (const auto& [name, table] : e.totals)
+            if (table != sum[name]) problem(problems, where + " " + name, std::to_string(table) + " (episode table)", std::to_string(sum[name]) + " (level rows)");
     }
     // The column New follows from the order of first appearance.
     std::set<std::string> seen;

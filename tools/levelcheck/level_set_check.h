@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <vector>
 
 #include "content_rules.h"
@@ -19,7 +20,8 @@ struct LevelSetReport {
 // its table row, then the episode egg totals (for episodes whose fifteen levels are all
 // present) and the departure limits over the whole set. Sources whose names are no
 // routine names are passed over. A level of the table without a definition is a finding
-// unless `allowMissing`.
-LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<DefinitionSource>& sources, bool allowMissing);
+// unless its episode is among `missingAllowedIn`.
+LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<DefinitionSource>& sources,
+                             const std::set<int>& missingAllowedIn);
 
 }  // namespace levelcheck

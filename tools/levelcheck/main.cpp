@@ -1,13 +1,15 @@
 // quillop-levelcheck: checks level definitions against the content rules and the episode
 // tables (tools/leveldata/episodes0-3.json).
 //
-//   quillop-levelcheck --data FILE [--dir DIR] [--allow-missing]
+//   quillop-levelcheck --data FILE... [--dir DIR] [--allow-missing | --allow-missing-in G...]
 //
 // Without --dir it checks the definitions embedded in the game; with it, the files
 // group<G>level<L>.txt in DIR. Exit status 0 when nothing is broken.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <set>
 
 #include "board/level_name.h"
 #include "definition_reading.h"
@@ -17,8 +19,14 @@
 
 namespace {
 
+std::optional<int> episodeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(text);
+}
+
 int usage() {
-    std::cerr << "usage: quillop-levelcheck --data FILE [--dir DIR] [--allow-missing]\n";
+    std::cerr << "usage: quillop-levelcheck --data FILE [--data FILE...] [--dir DIR]\n"
+                 "                          [--allow-missing | --allow-missing-in G...]\n";
     return 2;
 }
 
@@ -26,28 +34,26 @@ int usage() {
 
 int main(int argc, char** argv) {
     using namespace levelcheck;
-    std::string dataPath, dir;
+    std::vector<std::filesystem::path> dataFiles;
+    std::string dir;
     bool allowMissing = false;
+    std::set<int> missingAllowedIn;   // episodes whose definitions may be missing
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc) dataPath = argv[++i];
+        if (a == "--data" && i + 1 < argc) dataFiles.emplace_back(argv[++i]);
         else if (a == "--dir" && i + 1 < argc) dir = argv[++i];
         else if (a == "--allow-missing") allowMissing = true;
+        else if (a == "--allow-missing-in" && i + 1 < argc && episodeNumber(argv[i + 1]))
+            missingAllowedIn.insert(*episodeNumber(argv[++i]));
         else return usage();
     }
-    if (dataPath.empty()) return usage();
+    if (dataFiles.empty()) return usage();
 
-    const auto json = tools::readTextFile(dataPath);
-    if (!json) {
-        std::cerr << "data file " << dataPath << ": cannot be read\n";
-        return 2;
-    }
     std::vector<Finding> problems;
-    const LevelFactsFile facts = parseLevelFacts(*json, problems);
-    checkLevelFacts(facts, problems);
+    const LevelFactsFile facts = readLevelFacts(dataFiles, problems);
     if (!problems.empty()) {
         for (const auto& p : problems) std::cout << p.text() << "\n";
-        std::cout << "the data file " << dataPath << " is inconsistent: " << problems.size() << " problems\n";
+        std::cout << "the data files are inconsistent: " << problems.size() << " problems\n";
         return 1;
     }
 
@@ -82,11 +88,13 @@ int main(int argc, char** argv) {
         return true;
     });
 
-    const LevelSetReport report = checkLevelSet(facts, sources, allowMissing);
+    if (allowMissing)
+        for (const auto& row : facts.levels) missingAllowedIn.insert(row.group);
+    const LevelSetReport report = checkLevelSet(facts, sources, missingAllowedIn);
     for (const auto& f : report.findings) std::cout << f.text() << "\n";
     const auto& d = report.departures;
     std::cout << report.levelsChecked << " levels checked, " << report.levelsMissing << " missing"
-              << (allowMissing ? " (allowed)" : "") << ", " << report.findings.size() << " findings\n"
+              << (report.levelsMissing && !missingAllowedIn.empty() ? " (allowed)" : "") << ", " << report.findings.size() << " findings\n"
               << "departures: " << d.plainWalls << " plain and " << d.mismatchedRoundWalls << " mismatched walls of "
               << d.innerWalls << " inner walls; " << d.undecoratedDeviceCells << " device and " << d.undecoratedFloorCells
               << " floor cells without their decoration; " << d.decorationsUnderInnerWalls << " inner and "

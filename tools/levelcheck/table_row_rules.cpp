@@ -7,6 +7,7 @@
 #include "board/cell_codes.h"
 #include "board/devices.h"
 #include "board/snake_pieces.h"
+#include "board/wall_pieces.h"
 #include "laser_pairs.h"
 
 namespace levelcheck {
@@ -28,14 +29,27 @@ struct PairSeen {
     bool vertical;
     int listedAngle;   // -1: no head listed
     int beamCells;
+    bool paired;
     bool matched = false;
 };
 
-std::string pairText(bool vertical, std::optional<int> listed, std::optional<int> beam) {
+std::string pairText(bool vertical, std::optional<int> listed, std::optional<int> beam, std::optional<bool> paired) {
     std::string s = vertical ? "vertical" : "horizontal";
     if (listed) s += std::string(" listing its ") + directionName(*listed) + "-firing head";
     if (beam) s += " with " + to_string(*beam) + " beam cells";
+    if (paired && !*paired) s += ", named by neither head";
     return s;
+}
+
+bool decorationOnItem(int v) {
+    return v == cellEgg || v == cellFood || v == cellFoodBig || v == cellHole || v == cellHead || isSnakePiece(v);
+}
+
+const char* kindName(int type) { return type == 0 ? "one-shot" : "held"; }
+
+std::string switchText(const SwitchFact& s) {
+    return std::string(kindName(s.type)) + (s.slot ? " in colour slot " + to_string(*s.slot) : "") + " driving " +
+           to_string(s.doors) + " regular doors and " + to_string(s.laserPairs.size()) + " laser pairs";
 }
 
 }  // namespace
@@ -65,84 +79,151 @@ void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) 
     f.expectEqual("reversers", e.reversers, cells[cellReverser]);
     f.expectEqual("saw blades", e.blades, cells[cellBlade]);
 
-    // Driving switches by colour slot, with what each drives.
+    // Driving switches, with what each drives; by colour slot where the row gives it.
     Findings quiet(f.where());   // the pairing faults are reported by the content rules
     const auto pairs = findLaserPairs(l, quiet);
     std::map<int, std::size_t> pairOfHead;   // laser id -> pair index
+    std::vector<PairSeen> pairSeen;
     for (std::size_t p = 0; p < pairs.size(); ++p) {
-        pairOfHead[l.laserHeads[pairs[p].first].id] = p;
-        pairOfHead[l.laserHeads[pairs[p].second].id] = p;
+        const auto& first = l.laserHeads[pairs[p].first];
+        const auto& second = l.laserHeads[pairs[p].second];
+        pairOfHead[first.id] = p;
+        pairOfHead[second.id] = p;
+        pairSeen.push_back({pairs[p].vertical, -1, static_cast<int>(pairs[p].beam.size()),
+                            first.partnerId == second.id || second.partnerId == first.id});
     }
     std::vector<bool> pairDriven(pairs.size(), false);
-    std::map<int, const SwitchRecord*> bySlot;
-    for (const auto& s : l.switches)
-        if (s.switchType != switchExit) bySlot[s.linkNumber] = &s;
-    for (const auto& want : t.switches) {
-        const std::string what = "switch of colour slot " + to_string(want.slot);
-        const auto it = bySlot.find(want.slot);
-        if (it == bySlot.end()) {
-            f.add(what, want.type == 0 ? "one-shot" : "held", "none");
-            continue;
-        }
-        const SwitchRecord& s = *it->second;
-        bySlot.erase(it);
-        if (s.switchType != want.type)
-            f.add(what + " kind", want.type == 0 ? "one-shot" : "held", s.switchType == 0 ? "one-shot" : "held");
+    struct SwitchSeen {
+        const SwitchRecord* record;
         int doors = 0;
-        std::vector<PairSeen> seen;
+        std::vector<PairSeen> pairs;
+        bool matched = false;
+    };
+    std::vector<SwitchSeen> found;
+    for (const auto& s : l.switches) {
+        if (s.switchType == switchExit) continue;
+        SwitchSeen seen{&s, 0, {}, false};
         for (int d : s.linkInfo) {
             if (std::any_of(l.regularDoors.begin(), l.regularDoors.end(), [&](const RegularDoorRecord& r) { return r.id == d; }))
-                ++doors;
+                ++seen.doors;
             const auto p = pairOfHead.find(d);
             if (p != pairOfHead.end()) {
                 pairDriven[p->second] = true;
                 const auto head = std::find_if(l.laserHeads.begin(), l.laserHeads.end(), [&](const LaserHeadRecord& r) { return r.id == d; });
-                seen.push_back({pairs[p->second].vertical, head->angle, static_cast<int>(pairs[p->second].beam.size())});
+                PairSeen ps = pairSeen[p->second];
+                ps.listedAngle = head->angle;
+                seen.pairs.push_back(ps);
             }
         }
-        f.expectEqual(what + " regular doors driven", want.doors, doors);
-        f.expectEqual(what + " laser pairs driven", static_cast<int>(want.laserPairs.size()), static_cast<int>(seen.size()));
+        found.push_back(std::move(seen));
+    }
+    // The switch a row's switch stands for: the one of its slot, else the first of its kind
+    // that drives as many doors and pairs.
+    auto matchFor = [&](const SwitchFact& want) -> SwitchSeen* {
+        for (auto& s : found) {
+            if (s.matched) continue;
+            if (want.slot ? s.record->linkNumber == *want.slot
+                          : s.record->switchType == want.type && s.doors == want.doors && s.pairs.size() == want.laserPairs.size())
+                return &s;
+        }
+        return nullptr;
+    };
+    for (const auto& want : t.switches) {
+        const std::string what = want.slot ? "switch of colour slot " + to_string(*want.slot) : "switch " + switchText(want);
+        SwitchSeen* seen = matchFor(want);
+        if (!seen) {
+            f.add(what, want.slot ? kindName(want.type) : "present", "none");
+            continue;
+        }
+        seen->matched = true;
+        const SwitchRecord& s = *seen->record;
+        if (s.switchType != want.type) f.add(what + " kind", kindName(want.type), kindName(s.switchType));
+        f.expectEqual(what + " regular doors driven", want.doors, seen->doors);
+        f.expectEqual(what + " laser pairs driven", static_cast<int>(want.laserPairs.size()), static_cast<int>(seen->pairs.size()));
         // Match the table's pairs, the most specific first.
         auto wantPairs = want.laserPairs;
         std::stable_sort(wantPairs.begin(), wantPairs.end(), [](const LaserPairFact& a, const LaserPairFact& b) {
             return (a.listedHeadAngle.has_value() + a.beamCells.has_value()) > (b.listedHeadAngle.has_value() + b.beamCells.has_value());
         });
         for (const auto& wp : wantPairs) {
-            auto match = std::find_if(seen.begin(), seen.end(), [&](const PairSeen& ps) {
+            auto match = std::find_if(seen->pairs.begin(), seen->pairs.end(), [&](const PairSeen& ps) {
                 return !ps.matched && ps.vertical == wp.vertical && (!wp.listedHeadAngle || *wp.listedHeadAngle == ps.listedAngle) &&
-                       (!wp.beamCells || *wp.beamCells == ps.beamCells);
+                       (!wp.beamCells || *wp.beamCells == ps.beamCells) && wp.paired == ps.paired;
             });
-            if (match != seen.end()) {
+            if (match != seen->pairs.end()) {
                 match->matched = true;
                 continue;
             }
-            std::string found;
-            for (const auto& ps : seen)
-                if (!ps.matched) found += (found.empty() ? "" : "; ") + pairText(ps.vertical, ps.listedAngle, ps.beamCells);
-            f.add(what + " laser pair", pairText(wp.vertical, wp.listedHeadAngle, wp.beamCells), found.empty() ? "none" : found);
+            std::string text;
+            for (const auto& ps : seen->pairs)
+                if (!ps.matched) text += (text.empty() ? "" : "; ") + pairText(ps.vertical, ps.listedAngle, ps.beamCells, ps.paired);
+            f.add(what + " laser pair", pairText(wp.vertical, wp.listedHeadAngle, wp.beamCells, wp.paired), text.empty() ? "none" : text);
         }
     }
-    for (const auto& [slot, s] : bySlot)
-        f.add("switch of colour slot " + to_string(slot), "none (the table lists no such switch)", s->switchType == 0 ? "one-shot" : "held");
+    for (const auto& s : found)
+        if (!s.matched)
+            f.add("switch of colour slot " + to_string(s.record->linkNumber), "none (the table lists no such switch)",
+                  kindName(s.record->switchType));
 
     // Always-on pairs: the pairs that no switch drives.
-    int wantVertical = 0, wantHorizontal = 0, foundVertical = 0, foundHorizontal = 0;
-    for (bool v : t.alwaysOnPairs) ++(v ? wantVertical : wantHorizontal);
+    std::vector<PairSeen> alwaysOn;
     for (std::size_t p = 0; p < pairs.size(); ++p)
-        if (!pairDriven[p]) ++(pairs[p].vertical ? foundVertical : foundHorizontal);
+        if (!pairDriven[p]) alwaysOn.push_back(pairSeen[p]);
+    int wantVertical = 0, wantHorizontal = 0, foundVertical = 0, foundHorizontal = 0;
+    for (const auto& p : t.alwaysOnPairs) ++(p.vertical ? wantVertical : wantHorizontal);
+    for (const auto& p : alwaysOn) ++(p.vertical ? foundVertical : foundHorizontal);
     f.expectEqual("always-on vertical laser pairs", wantVertical, foundVertical);
     f.expectEqual("always-on horizontal laser pairs", wantHorizontal, foundHorizontal);
+    for (const auto& want : t.alwaysOnPairs) {
+        if (!want.beamCells) continue;
+        auto match = std::find_if(alwaysOn.begin(), alwaysOn.end(), [&](const PairSeen& ps) {
+            return !ps.matched && ps.vertical == want.vertical && ps.beamCells == *want.beamCells;
+        });
+        if (match != alwaysOn.end()) match->matched = true;
+        else f.add("always-on laser pair", pairText(want.vertical, std::nullopt, want.beamCells, std::nullopt), "none such");
+    }
 
-    // Moving door, arrows, holes.
-    const std::string wantMoving = !t.movingDoorState ? "none" : *t.movingDoorState ? "closed" : "open";
-    std::string foundMoving = "none";
-    if (l.doorMoves.size() == 1) foundMoving = l.doorMoves[0].state == 1 ? "closed" : "open";
-    else if (l.doorMoves.size() > 1) foundMoving = to_string(l.doorMoves.size()) + " doors";
-    f.expectEqual("moving door", wantMoving, foundMoving);
+    // Moving doors, arrows, holes.
+    std::vector<int> wantMoving = t.movingDoorStates, foundMoving;
+    for (const auto& m : l.doorMoves) foundMoving.push_back(m.state);
+    std::sort(wantMoving.begin(), wantMoving.end());
+    std::sort(foundMoving.begin(), foundMoving.end());
+    auto movingText = [](const std::vector<int>& states) {
+        std::string s;
+        for (int v : states) s += (s.empty() ? "" : ", ") + std::string(v ? "closed" : "open");
+        return s.empty() ? "none" : s;
+    };
+    f.expectEqual("moving doors", movingText(wantMoving), movingText(foundMoving));
     std::vector<int> arrows;
     for (const auto& o : l.oneWays) arrows.push_back(o.dir);
-    f.expectEqual("one-way arrows", directions(t.oneWays), directions(arrows));
+    if (t.oneWays) f.expectEqual("one-way arrows", directions(*t.oneWays), directions(arrows));
     f.expectEqual("hole pairs", to_string(t.holePairs), l.holes.size() % 2 ? to_string(l.holes.size()) + " holes" : to_string(l.holes.size() / 2));
+
+    // Where the exit and the walls stand, and the decorations.
+    if (t.exitSide) {
+        for (const auto& e : l.exits) {
+            const int side = e.ySpot == 0 ? dirUp : e.xSpot == l.gameSizeX - 1 ? dirRight : e.ySpot == l.gameSizeY - 1 ? dirDown
+                             : e.xSpot == 0 ? dirLeft : -1;
+            if (side != *t.exitSide) f.add("exit ring side", directionName(*t.exitSide), side < 0 ? "inside" : directionName(side));
+        }
+    }
+    int innerWalls = 0, decorations = 0, inWalls = 0, inTopRingRow = 0, onItems = 0;
+    for (int r = 0; r < l.gameSizeY; ++r)
+        for (int c = 0; c < l.gameSizeX; ++c) {
+            const int v = l.cell(r, c), b = l.background(r, c);
+            if (isWall(v) && !l.inRing(r, c)) ++innerWalls;
+            if (!isCornerDecoration(b)) continue;
+            ++decorations;
+            if (isWall(v)) ++inWalls;
+            if (isWall(v) && r == 0) ++inTopRingRow;
+            if (decorationOnItem(v)) ++onItems;
+        }
+    if (t.innerWalls) f.expectEqual("inner wall cells", *t.innerWalls, innerWalls);
+    const auto& d = t.decorations;
+    if (d.total) f.expectEqual("corner decorations", *d.total, decorations);
+    if (d.inWalls) f.expectEqual("corner decorations in wall cells", *d.inWalls, inWalls);
+    if (d.inTopRingRow) f.expectEqual("corner decorations in the top ring row", *d.inTopRingRow, inTopRingRow);
+    if (d.onItems) f.expectEqual("corner decorations under eggs, food, holes or the snake", *d.onItems, onItems);
 
     // The counts returned and the phases answered.
     auto size = [](const auto& records) { return static_cast<long long>(records.size()); };

@@ -260,7 +260,7 @@ private:
         for (const auto& d : s_.wallDecorations) {
             if (!game_.inside(d.row, d.column) || sym(d.row, d.column) != '#')
                 return failed(d.line, "decoration " + std::to_string(d.code) + " at " + at(d.column, d.row) + ": no wall there");
-            if (d.code < board::decoCorner1 || d.code > board::decoCornerDiagonal + 1)
+            if (!board::isCornerDecoration(d.code))
                 return failed(d.line, "decoration " + std::to_string(d.code) + " is no corner decoration");
             if (bg_.at(d.row, d.column) != 0)
                 return failed(d.line, "a second decoration at " + at(d.column, d.row));

@@ -102,7 +102,7 @@ const BrokenCase kBrokenCases[] = {
          f.lasers[0].switchId = 3;
          t.switches.erase(t.switches.begin());
          t.switches[0].slot = 0;
-         t.alwaysOnPairs = {true};
+         t.alwaysOnPairs = {AlwaysOnPairFact{true, std::nullopt}};
          t.counts.switches = 2;
          t.lastPhase -= 1;
      },
@@ -137,8 +137,8 @@ const BrokenCase kBrokenCases[] = {
      "switch of colour slot 0 laser pair: expected vertical listing its up-firing head with 3 beam cells, found vertical listing its down-firing head with 3 beam cells"},
     {"beam_length", [](Fixture&, LevelFacts& t) { t.switches[0].laserPairs[0].beamCells = 4; }, "expected vertical listing its down-firing head with 4 beam cells"},
     {"extra_switch", [](Fixture&, LevelFacts& t) { t.switches.pop_back(); }, "switch of colour slot 1: expected none (the table lists no such switch), found one-shot"},
-    {"moving_state", [](Fixture&, LevelFacts& t) { t.movingDoorState = 0; }, "moving door: expected open, found closed"},
-    {"arrows", [](Fixture&, LevelFacts& t) { t.oneWays = {1, 3}; }, "one-way arrows: expected right, left, found right"},
+    {"moving_state", [](Fixture&, LevelFacts& t) { t.movingDoorStates = {0}; }, "moving doors: expected open, found closed"},
+    {"arrows", [](Fixture&, LevelFacts& t) { t.oneWays = std::vector<int>{1, 3}; }, "one-way arrows: expected right, left, found right"},
     {"hole_pairs", [](Fixture&, LevelFacts& t) { t.holePairs = 2; }, "hole pairs: expected 2, found 1"},
     {"no_hole_phase", [](Fixture& f, LevelFacts&) { f.answerHoleCount = false; f.holes.clear(); f.gameOverride[{3, 7}] = 0; f.gameOverride[{5, 7}] = 0; },
      "hole count: expected 2, found not answered"},

@@ -139,12 +139,13 @@ LevelFacts validFacts() {
     oneShot.slot = 1;
     oneShot.doors = 1;
     t.switches = {held, oneShot};
-    t.movingDoorState = 1;
-    t.oneWays = {1};
+    t.movingDoorStates = {1};
+    t.oneWays = std::vector<int>{1};
     t.holePairs = 1;
     t.counts = {3, 1, 1, 2, 1, 1, 2};
     t.lastPhase = 8 + 3 + 1 + 2 + 1 + 1 + 1 + 2;
     t.exitSwitchIndex = 0;
+    t.alwaysOnSwitchField = board::noId;
     return t;
 }
 

@@ -17,10 +17,10 @@ std::string all(const std::vector<Finding>& v) {
 // One episode of fifteen copies of the valid fixture, 15 eggs in all.
 LevelFactsFile oneEpisode() {
     LevelFactsFile facts;
-    EpisodeFacts e;
+    LevelSetFacts e;
     e.episode = 0;
-    e.eggsTotal = 15;
-    facts.episodes.push_back(e);
+    e.totals["eggs"] = 15;
+    facts.sets.push_back(e);
     for (int level = 0; level < 15; ++level) {
         LevelFacts row = validFacts();
         row.level = level;
@@ -40,30 +40,30 @@ std::vector<DefinitionSource> fifteenDefinitions() {
 }
 
 TEST(LevelSetCheck, NoDefinitionsYetPassesWhenMissingOnesAreAllowed) {
-    const auto report = checkLevelSet(oneEpisode(), {}, true);
+    const auto report = checkLevelSet(oneEpisode(), {}, {0});
     EXPECT_TRUE(report.findings.empty()) << all(report.findings);
     EXPECT_EQ(report.levelsChecked, 0);
     EXPECT_EQ(report.levelsMissing, 15);
 }
 
 TEST(LevelSetCheck, MissingDefinitionsFailOtherwise) {
-    const auto report = checkLevelSet(oneEpisode(), {}, false);
+    const auto report = checkLevelSet(oneEpisode(), {}, {});
     ASSERT_EQ(report.findings.size(), 15u);
     EXPECT_EQ(report.findings[0].text(), "group 0 level 0: definition: expected present, found missing");
 }
 
 TEST(LevelSetCheck, CompleteEpisodePasses) {
-    const auto report = checkLevelSet(oneEpisode(), fifteenDefinitions(), false);
+    const auto report = checkLevelSet(oneEpisode(), fifteenDefinitions(), {});
     EXPECT_TRUE(report.findings.empty()) << all(report.findings);
     EXPECT_EQ(report.levelsChecked, 15);
 }
 
 TEST(LevelSetCheck, EpisodeEggTotalIsChecked) {
     LevelFactsFile facts = oneEpisode();
-    facts.episodes[0].eggsTotal = 16;
-    const auto report = checkLevelSet(facts, fifteenDefinitions(), false);
+    facts.sets[0].totals["eggs"] = 16;
+    const auto report = checkLevelSet(facts, fifteenDefinitions(), {});
     ASSERT_EQ(report.findings.size(), 1u) << all(report.findings);
-    EXPECT_EQ(report.findings[0].text(), "episode 0: eggs over the fifteen levels (eggsTotal): expected 16, found 15");
+    EXPECT_EQ(report.findings[0].text(), "episode 0: eggs over the levels (collectibles): expected 16, found 15");
 }
 
 TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
@@ -72,7 +72,7 @@ TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
     Fixture stray = validFixture();
     stray.group = 7;
     sources.push_back(stray.source());
-    const std::string text = all(checkLevelSet(oneEpisode(), sources, false).findings);
+    const std::string text = all(checkLevelSet(oneEpisode(), sources, {}).findings);
     EXPECT_NE(text.find("group 0 level 3: definition: expected one, found two"), std::string::npos) << text;
     EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file, found none"), std::string::npos) << text;
 }

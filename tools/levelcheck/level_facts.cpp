@@ -214,7 +214,8 @@ LevelFacts levelFacts(const json& j, RuleSet rules) {
     onlyKeys(j, where, {"group", "level", "columns", "rows", "movesGoal", "eggs", "snake", "exit", "exitSide", "elements",
                         "switches", "alwaysOnPairs", "alwaysOnSwitchField", "staleLaserFields", "movingDoors", "oneWays",
                         "holePairs", "counts", "lastPhase", "exitSwitchIndex", "ringLaserHeads",
-                        "ringWallsBesideLaserRounded", "placement", "innerWalls", "decorations", "new", "chosen"});
+                        "ringWallsBesideLaserRounded", "placement", "innerWalls", "exitId", "exitSwitchId", "decorations",
+                        "new", "chosen"});
     f.columns = integer(j, "columns", where);
     f.rows = integer(j, "rows", where);
     f.movesGoal = integer(j, "movesGoal", where);
@@ -257,6 +258,8 @@ LevelFacts levelFacts(const json& j, RuleSet rules) {
     f.ringWallsBesideLaserRounded = j.value("ringWallsBesideLaserRounded", false);
     if (j.contains("placement")) f.placement = range(j, "placement", where);
     if (j.contains("innerWalls")) f.innerWalls = integer(j, "innerWalls", where);
+    if (j.contains("exitId")) f.exitId = integer(j, "exitId", where);
+    if (j.contains("exitSwitchId")) f.exitSwitchId = integer(j, "exitSwitchId", where);
     if (j.contains("decorations")) f.decorations = decorations(j["decorations"], where + " decorations");
     for (const auto& k : j.value("new", json::array())) f.newKinds.push_back(k.get<std::string>());
     // Rows without the column New (the later episodes) bring nothing new.
@@ -292,7 +295,7 @@ LevelSetFacts setFacts(const json& j) {
         where += " levels " + std::to_string(e.firstLevel) + " to " + std::to_string(e.lastLevel);
     }
     std::vector<const char*> keys{"episode", "levels", "rules", "columns", "rows", "movesGoal", "snakeLength", "totals",
-                                  "gameCodes", "bgCodes", "everyCodeUsed", "decorations", "wallDecorationLevels"};
+                                  "gameCodes", "bgCodes", "everyCodeUsed", "decorations", "wallDecorationLevels", "idRange"};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) == keys.end())
             throw FormError(where + ": unknown key \"" + it.key() + "\"");
@@ -314,6 +317,7 @@ LevelSetFacts setFacts(const json& j) {
     e.everyCodeUsed = j.value("everyCodeUsed", false);
     if (j.contains("decorations")) e.decorations = decorations(j["decorations"], where + " decorations");
     e.wallDecorationLevels = codeSet(j, "wallDecorationLevels", where);
+    if (j.contains("idRange")) e.idRange = range(j, "idRange", where);
     return e;
 }
 
@@ -416,6 +420,8 @@ std::map<std::string, int> levelTotals(const LevelFacts& f) {
     static const char* byDirection[] = {"oneWaysUp", "oneWaysRight", "oneWaysDown", "oneWaysLeft"};
     if (f.oneWays)
         for (int d : *f.oneWays) ++t[byDirection[d]];
+    else if (f.counts.oneWays)
+        for (const char* name : byDirection) t.erase(name);
     t["holes"] = static_cast<int>(f.counts.holes.value_or(0));
     t["food"] = f.elements.food;
     t["bigFood"] = f.elements.bigFood;
@@ -507,9 +513,13 @@ void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems
     // The totals and ranges of each set against its rows.
     for (const auto& e : facts.sets) {
         std::map<std::string, int> sum;
+        std::set<std::string> open;   // totals some row leaves open
         for (const auto& f : facts.levels) {
             if (!e.covers(f.group, f.level)) continue;
-            for (const auto& [name, v] : levelTotals(f)) sum[name] += v;
+            const auto totals = levelTotals(f);
+            for (const auto& name : totalNames())
+                if (!totals.count(name)) open.insert(name);
+            for (const auto& [name, v] : totals) sum[name] += v;
             const std::string where = levelPlace(f.group, f.level);
             auto within = [&](const std::string& what, int v, const std::optional<std::array<int, 2>>& r) {
                 if (r && (v < (*r)[0] || v > (*r)[1]))
@@ -527,7 +537,7 @@ void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems
         if (sum["levels"] != e.levelCount())
             problem(problems, where + " levels", std::to_string(e.levelCount()) + " (episode table)", std::to_string(sum["levels"]) + " (level rows)");
         for (const auto& [name, table] : e.totals)
-            if (table != sum[name]) problem(problems, where + " " + name, std::to_string(table) + " (episode table)", std::to_string(sum[name]) + " (level rows)");
+            if (!open.count(name) && table != sum[name]) problem(problems, where + " " + name, std::to_string(table) + " (episode table)", std::to_string(sum[name]) + " (level rows)");
     }
     // The column New follows from the order of first appearance.
     std::set<std::string> seen;

@@ -77,6 +77,7 @@ struct LevelFacts {
     bool ringWallsBesideLaserRounded = false;
     std::optional<std::array<int, 2>> placement;   // widthPlus and heightPlus without the margins
     std::optional<int> innerWalls;
+    std::optional<int> exitId, exitSwitchId;   // where the tables give the record ids
     DecorationFacts decorations;
     std::vector<std::string> newKinds;
 };
@@ -93,12 +94,14 @@ struct LevelSetFacts {
     bool everyCodeUsed = false;           // and every one of them is used
     DecorationFacts decorations;
     std::optional<std::set<int>> wallDecorationLevels;   // exactly the levels with decorations under walls
+    std::optional<std::array<int, 2>> idRange;          // every record id lies in it
 
     bool covers(int group, int level) const { return group == episode && level >= firstLevel && level <= lastLevel; }
     int levelCount() const { return lastLevel - firstLevel + 1; }
 };
 
-// The totals a level row adds to its sets, by name ("eggs", "oneShotSwitches", ...).
+// The totals a level row adds to its sets, by name ("eggs", "oneShotSwitches", ...); a
+// total that the row leaves open (arrow directions not given) is missing.
 std::map<std::string, int> levelTotals(const LevelFacts& level);
 
 struct LevelFactsFile {

@@ -50,6 +50,20 @@ void checkSet(const LevelSetFacts& set, const std::vector<const board::LevelData
         if (complete && set.everyCodeUsed && !unused.empty())
             out.push_back({where, std::string(grid) + " codes", "every one of " + codesText(*allowed), codesText(unused) + " never used"});
     };
+    if (set.idRange) {
+        const auto [lo, hi] = *set.idRange;
+        for (const auto* l : members) {
+            std::vector<int> ids;
+            for (const auto& r : l->switches) ids.push_back(r.id);
+            for (const auto& r : l->exits) ids.push_back(r.id);
+            for (const auto& r : l->regularDoors) ids.push_back(r.id);
+            for (const auto& r : l->laserHeads) ids.push_back(r.id);
+            for (const auto& r : l->holes) ids.push_back(r.id);
+            for (int id : ids)
+                if (id < lo || id > hi)
+                    out.push_back({where, "record id", std::to_string(lo) + " to " + std::to_string(hi), std::to_string(id)});
+        }
+    }
     codes("gameGrid", set.gameCodes, game);
     codes("bgGrid", set.bgCodes, bg);
     if (!complete) return;

@@ -219,6 +219,11 @@ void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) 
             if (decorationOnItem(v)) ++onItems;
         }
     if (t.innerWalls) f.expectEqual("inner wall cells", *t.innerWalls, innerWalls);
+    if (t.exitId)
+        for (const auto& e : l.exits) f.expectEqual("exit id", *t.exitId, e.id);
+    if (t.exitSwitchId)
+        for (const auto& s : l.switches)
+            if (s.switchType == switchExit) f.expectEqual("exit switch id", *t.exitSwitchId, s.id);
     const auto& d = t.decorations;
     if (d.total) f.expectEqual("corner decorations", *d.total, decorations);
     if (d.inWalls) f.expectEqual("corner decorations in wall cells", *d.inWalls, inWalls);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/cell_codes.h"
 #include "content_rules.h"
 #include "level_fixture.h"
 #include "table_row_rules.h"
@@ -146,7 +147,88 @@ const BrokenCase kBrokenCases[] = {
     {"exit_switch_position", [](Fixture&, LevelFacts& t) { t.exitSwitchIndex = 1; },
      "position of the exit switch among the switch records (from 0): expected 1, found 0"},
     {"ring_head_count", [](Fixture&, LevelFacts& t) { t.ringLaserHeads = 1; }, "laser heads in the outer ring: expected 1, found 0"},
+    {"stale_fields_left_none", [](Fixture&, LevelFacts& t) { t.staleLaserFields = true; },
+     "partner field of the listed head 10: expected a number that is no id of the level, found -4"},
+    {"pair_named_but_row_says_neither", [](Fixture&, LevelFacts& t) {
+         t.rules = RuleSet::later;
+         t.switches[0].laserPairs[0].paired = false;
+     },
+     "laser pair: expected vertical listing its down-firing head with 3 beam cells, named by neither head, found vertical"},
+    {"switch_without_slot_drives_otherwise", [](Fixture&, LevelFacts& t) {
+         t.switches[1].slot.reset();
+         t.switches[1].doors = 2;
+     },
+     "switch one-shot driving 2 regular doors and 0 laser pairs: expected present, found none"},
+    {"exit_side", [](Fixture&, LevelFacts& t) { t.exitSide = board::dirUp; }, "exit ring side: expected up, found right"},
+    {"decoration_total", [](Fixture&, LevelFacts& t) { t.decorations.total = 1; }, "corner decorations: expected 1, found 3"},
+    {"inner_walls", [](Fixture&, LevelFacts& t) { t.innerWalls = 2; }, "inner wall cells: expected 2, found 1"},
+    {"two_moving_doors_early", [](Fixture& f, LevelFacts& t) {
+         f.gameOverride[{6, 2}] = 60;
+         f.movingDoors.push_back({2, 6, 0});
+         t.movingDoorStates = {1, 0};
+         t.counts.movingDoors = 2;
+         t.lastPhase += 1;
+     },
+     "moving doors: expected at most 1, found 2"},
 };
+
+// What the later episodes' tables allow beside the rules of the first five.
+class LaterLevel : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(LaterLevel, PassesOnlyUnderTheLaterRules) {
+    Fixture fixture = validFixture();
+    LevelFacts facts = validFacts();
+    GetParam().breakIt(fixture, facts);
+    facts.rules = RuleSet::later;
+    const auto later = check(fixture, facts);
+    EXPECT_TRUE(later.findings.empty()) << all(later.findings);
+    facts.rules = RuleSet::early;
+    const std::string early = all(check(fixture, facts).findings);
+    EXPECT_NE(early.find(GetParam().expectedText), std::string::npos) << early;
+}
+
+const BrokenCase kLaterCases[] = {
+    {"mixed_links", [](Fixture& f, LevelFacts& t) {
+         f.switches[1].links = 2;
+         f.switches[1].linkInfo = {10, 20};
+         f.doors[0].switchId = 2;
+         f.switches.pop_back();
+         t.switches[0].doors = 1;
+         t.switches.pop_back();
+         t.counts.switches = 2;
+         t.lastPhase -= 1;
+     },
+     "expected all regular doors or all laser heads, found both kinds"},
+    {"two_moving_doors", [](Fixture& f, LevelFacts& t) {
+         f.gameOverride[{6, 2}] = 60;
+         f.movingDoors.push_back({2, 6, 0});
+         t.movingDoorStates = {1, 0};
+         t.counts.movingDoors = 2;
+         t.lastPhase += 1;
+     },
+     "moving doors: expected at most 1, found 2"},
+    {"pair_named_by_neither", [](Fixture& f, LevelFacts& t) {
+         f.lasers[1].partnerId = 999;
+         t.switches[0].laserPairs[0].paired = false;
+     },
+     "partner field of the unlisted head 11: expected 10, found 999"},
+    {"board_beyond_the_first_episodes", [](Fixture& f, LevelFacts& t) {
+         f.movesGoal = 65;
+         t.movesGoal = 65;
+     },
+     "movesGoal: expected 4 to 62, found 65"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, LaterLevel, ::testing::ValuesIn(kLaterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentRules, ASwitchWithoutASlotIsMatchedByWhatItDrives) {
+    LevelFacts t = validFacts();
+    t.switches[0].slot.reset();
+    t.switches[1].slot.reset();
+    const auto out = check(validFixture(), t);
+    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+}
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenLevel, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });

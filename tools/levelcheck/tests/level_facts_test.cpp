@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -47,6 +48,29 @@ TEST(LevelFacts, TheShippedTablesAgreeWithTheEpisodeTotals) {
     EXPECT_EQ(facts.find(3, 6)->elements.breakBlocks, (std::array<int, 3>{6, 2, 1}));
 }
 
+std::string laterData() {
+    std::ifstream in(QUILLOP_LATER_LEVEL_FACTS);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LevelFacts, TheLaterTablesAgreeWithTheirTotalsAndFollowTheFirst) {
+    std::vector<Finding> problems;
+    LevelFactsFile facts = parseLevelFacts(shippedData(), problems);
+    facts.add(parseLevelFacts(laterData(), problems), problems);
+    checkLevelFacts(facts, problems);
+    EXPECT_TRUE(problems.empty()) << all(problems);
+    ASSERT_EQ(facts.levels.size(), 107u);
+    std::map<int, int> eggs;
+    for (const auto& l : facts.levels) eggs[l.group] += l.eggs;
+    EXPECT_EQ(eggs, (std::map<int, int>{{0, 17}, {1, 21}, {2, 27}, {3, 26}, {4, 37}, {5, 32}, {6, 28}, {7, 2}}));
+    EXPECT_EQ(facts.find(5, 3)->rules, RuleSet::later);
+    EXPECT_EQ(facts.find(4, 3)->rules, RuleSet::early);
+    // A choice recorded beside the row stands in for the fact the tables leave open.
+    EXPECT_EQ(facts.find(5, 3)->switches[0].slot, 2);
+}
+
 struct DataCase {
     const char* name;
     const char* from;
@@ -87,6 +111,63 @@ const DataCase kDataCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Data, BrokenData, ::testing::ValuesIn(kDataCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class BrokenLaterData : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(BrokenLaterData, IsReported) {
+    std::string text = laterData();
+    const auto at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos) << GetParam().from;
+    text.replace(at, std::string(GetParam().from).size(), GetParam().to);
+    std::vector<Finding> problems;
+    const auto facts = parseLevelFacts(text, problems);
+    checkLevelFacts(facts, problems);
+    EXPECT_NE(all(problems).find(GetParam().expectedText), std::string::npos) << all(problems);
+}
+
+const DataCase kLaterDataCases[] = {
+    {"half_total", R"("group": 4, "level": 0, "columns": 29, "rows": 15, "movesGoal": 16, "eggs": 2)",
+     R"("group": 4, "level": 0, "columns": 29, "rows": 15, "movesGoal": 16, "eggs": 3)",
+     "data file: episode 4 levels 0 to 7 eggs: expected 20 (episode table), found 21 (level rows)"},
+    {"placement", R"("placement": [101, 125])", R"("placement": [101, 124])",
+     "data file: group 4 level 14 placement: expected 101, 125 (from the size), found 101, 124"},
+    {"choice_against_a_fact", R"("chosen": {"slots": [2, 1, 0]})", R"("chosen": {"slots": [2, 1, 0], "beamCells": [4]})",
+     "one beam length for each laser pair"},
+    {"listed_head_across", R"("listedHeads": ["down", "down", "down"])", R"("listedHeads": ["down", "left", "down"])",
+     "listed head does not fit the orientation"},
+    {"arrows_against_their_count", R"("oneWays": ["right", "right", "right"])", R"("oneWays": ["right", "right"])",
+     "data file: group 6 level 2 one-way count: expected 2 (from the devices), found 3"},
+    {"moving_door_state", R"("movingDoors": ["open", "closed"])", R"("movingDoors": ["open", "open"])",
+     "data file: episode 5 movingDoorsOpen: expected 2 (episode table), found 3 (level rows)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Data, BrokenLaterData, ::testing::ValuesIn(kLaterDataCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A direction total binds only once every row of the set gives its arrows' directions.
+TEST(LevelFacts, DirectionTotalsWaitForEveryRowsDirections) {
+    const std::string head = R"({"format": "quillop level facts 1", "episodes": [{"episode": 9, "levels": [0, 1], "rules": "later",
+        "totals": {"oneWays": 2, "oneWaysUp": 1}}], "levels": [)";
+    auto row = [](int level, const std::string& arrows) {
+        return R"({"group": 9, "level": )" + std::to_string(level) + R"(, "columns": 12, "rows": 9, "movesGoal": 9, "eggs": 1,
+            "snake": {"length": 2, "heading": "left"}, "exit": "ring", )" + arrows + R"("counts": {"switches": 1, "exit": 1,
+            "regularDoors": 0, "laserHeads": 0, "movingDoors": 0, "oneWays": 1, "holes": 0}, "lastPhase": 12})";
+    };
+    const struct {
+        const char* second;
+        bool reported;
+    } cases[] = {{"", false}, {R"("chosen": {"oneWays": ["left"]}, )", false}, {R"("chosen": {"oneWays": ["up"]}, )", true}};
+    for (const auto& c : cases) {
+        std::vector<Finding> problems;
+        const auto facts = parseLevelFacts(head + row(0, R"("oneWays": ["up"], )") + ", " + row(1, c.second) + "]}", problems);
+        checkLevelFacts(facts, problems);
+        const std::string text = all(problems);
+        EXPECT_EQ(text.find("episode 9 levels 0 to 1 oneWaysUp: expected 1 (episode table), found 2 (level rows)") != std::string::npos,
+                  c.reported)
+            << c.second << "\n" << text;
+        EXPECT_EQ(text.find("oneWaysUp") != std::string::npos, c.reported) << text;
+    }
+}
 
 }  // namespace
 }  // namespace levelcheck

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 namespace board {
@@ -28,6 +29,8 @@ public:
         if (inside(r, c)) cells_[index(r, c)] = code;
     }
     void fill(int code) { cells_.assign(cells_.size(), code); }
+    // Cells inside the table holding this code.
+    int count(int code) const { return static_cast<int>(std::count(cells_.begin(), cells_.end(), code)); }
 
     const std::vector<int>& cells() const { return cells_; }
     bool operator==(const Grid&) const = default;

@@ -1,18 +1,26 @@
 #include "editor/editor_files.h"
 
+#include "platform/text_files.h"
+
 namespace editor {
 
-std::string slotFileName(int slot) { return "levelCreator" + std::to_string(slot) + ".txt"; }
+std::string slotFileName(long long slot) { return "levelCreator" + std::to_string(slot) + ".txt"; }
 
 std::string exportFileName(int number) { return "levelInfo" + std::to_string(number) + ".txt"; }
 
-std::filesystem::path editorFile(const std::string& folder, const std::string& name) {
-    return std::filesystem::path(folder) / name;
+bool slotSaved(const platform::TextFiles& files, int slot) { return files.exists(slotFileName(slot)); }
+
+bool removeSlotFile(platform::TextFiles& files, long long slot) { return files.remove(slotFileName(slot)); }
+
+int nextExportNumber(const platform::TextFiles& files) {
+    int n = 0;
+    while (files.exists(exportFileName(n))) ++n;
+    return n;
 }
 
-bool slotSaved(const std::string& folder, int slot) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(editorFile(folder, slotFileName(slot)), ec);
+void removeExports(platform::TextFiles& files) {
+    for (int n = 0; files.exists(exportFileName(n)); ++n)
+        if (!files.remove(exportFileName(n))) break;
 }
 
 }  // namespace editor

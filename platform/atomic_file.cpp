@@ -129,6 +129,15 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     return true;
 }
 
+bool publishNewFile(const std::string& path, const std::string& bytes, std::string* why) {
+    const std::string tmp = path + ".tmp";
+    if (!writeTempFile(tmp, bytes, why)) return false;
+    const bool ok = keepCopy(tmp, path, why);
+    ::unlink(tmp.c_str());
+    if (ok) syncParentDirectory(path);
+    return ok;
+}
+
 bool keepCopy(const std::string& from, const std::string& to, std::string* why) {
     if (::link(from.c_str(), to.c_str()) == 0) return true;
     if (errno == EEXIST) {

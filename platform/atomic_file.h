@@ -15,6 +15,10 @@ ReadStatus readWholeFile(const std::string& path, std::size_t maxBytes, std::str
 // temporary file is removed and whatever was at path is untouched.
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* why);
 
+// A new file in one step: the bytes go to "<path>.tmp", flushed, which is then published as
+// path without replacing anything. Fails when path exists; a failure leaves neither file.
+bool publishNewFile(const std::string& path, const std::string& bytes, std::string* why);
+
 // Writes "<path>.tmp" and flushes it; the caller renames it. Removes it again on failure.
 bool writeTempFile(const std::string& tmpPath, const std::string& bytes, std::string* why);
 

@@ -51,6 +51,11 @@ bool FolderTextFiles::write(const std::string& name, const std::string& text, st
     return writeFileAtomically(pathOf(name), text, why);
 }
 
+bool FolderTextFiles::create(const std::string& name, const std::string& text, std::string* why) {
+    if (!isSafeFileName(name)) return refuse(name, why);
+    return publishNewFile(pathOf(name), text, why);
+}
+
 bool FolderTextFiles::exists(const std::string& name) const {
     if (!isSafeFileName(name)) return false;
     struct stat st {};

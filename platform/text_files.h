@@ -15,6 +15,8 @@ public:
     virtual std::optional<std::string> read(const std::string& name, std::string* why = nullptr) const = 0;
     // replaces the file in one step; false (and the old file intact) on failure
     virtual bool write(const std::string& name, const std::string& text, std::string* why = nullptr) = 0;
+    // a new file, whole or not at all; false when one of that name exists (it stays untouched)
+    virtual bool create(const std::string& name, const std::string& text, std::string* why = nullptr) = 0;
     virtual bool exists(const std::string& name) const = 0;
     // true when the file is gone afterwards
     virtual bool remove(const std::string& name, std::string* why = nullptr) = 0;
@@ -28,6 +30,7 @@ public:
     explicit FolderTextFiles(std::string folder) : folder_(std::move(folder)) {}
     std::optional<std::string> read(const std::string& name, std::string* why = nullptr) const override;
     bool write(const std::string& name, const std::string& text, std::string* why = nullptr) override;
+    bool create(const std::string& name, const std::string& text, std::string* why = nullptr) override;
     bool exists(const std::string& name) const override;
     bool remove(const std::string& name, std::string* why = nullptr) override;
     const std::string& folder() const { return folder_; }

@@ -1,6 +1,7 @@
 #include "board/entities/device.h"
 
 #include "board/board_globals.h"
+#include "board/board_level_data.h"
 #include "board/device_editing.h"
 #include "board/entities/door_move.h"
 #include "board/entities/exit_door.h"
@@ -37,24 +38,6 @@ Position positionOf(const Board& b, DeviceKind kind, int index) {
     case DeviceKind::Hole: return positionIn(b.holes, index);
     }
     return {};
-}
-
-template <class T>
-int identityIn(const std::vector<T>& list, int index) {
-    return list[static_cast<std::size_t>(index)].myID;
-}
-
-int identityOf(const Board& b, DeviceRef ref) {
-    switch (ref.kind) {
-    case DeviceKind::Switch: return identityIn(b.switches, ref.index);
-    case DeviceKind::ExitDoor: return identityIn(b.exitDoors, ref.index);
-    case DeviceKind::RegularDoor: return identityIn(b.regularDoors, ref.index);
-    case DeviceKind::LaserHead: return identityIn(b.laserHeads, ref.index);
-    case DeviceKind::DoorMove: return identityIn(b.doorMoves, ref.index);
-    case DeviceKind::OneWay: return identityIn(b.oneWays, ref.index);
-    case DeviceKind::Hole: return identityIn(b.holes, ref.index);
-    }
-    return noId;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/drag_tools.h"
 #include "editor/editor_board.h"
 #include "editor/entities/editor_drawing.h"
+#include "editor/entities/editor_file_keys.h"
 #include "editor/entities/editor_floor.h"
 #include "editor/entities/palette_entry.h"
 #include "editor/pointer_editing.h"
@@ -117,7 +118,10 @@ void Creator::onGlobalPointerReleased(const rt::PointerEvent& e) {
 void Creator::onKeyPressed(rt::Key key) {
     if (!editing()) return;
     if (key == rt::Key::Back) leave();
+    else fileKey(*this, key);
 }
+
+void Creator::onAsync(const rt::AsyncEvent& e) { prompts_.deliver(e); }
 
 void Creator::onDraw() { drawEditor(*this); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/entities/board_owner.h"
 #include "editor/editor_state.h"
+#include "editor/entities/editor_prompts.h"
 
 namespace editor::entities {
 
@@ -22,10 +23,13 @@ public:
     void onGlobalPointerPressed(const rt::PointerEvent& e) override;
     void onGlobalPointerReleased(const rt::PointerEvent& e) override;
     void onKeyPressed(rt::Key key) override;
+    void onAsync(const rt::AsyncEvent& e) override;
     void onDraw() override;
 
     EditorState& state() { return state_; }
     const EditorState& state() const { return state_; }
+    // The editor's questions; their answers arrive as asynchronous events.
+    EditorPrompts& prompts() { return prompts_; }
 
     // What a new board and every load start from (resetBoardState), with every device entity
     // and effect gone and board style 0 applied.
@@ -37,6 +41,7 @@ public:
 
 private:
     EditorState state_;
+    EditorPrompts prompts_;
 };
 
 // The view the editor fits the display to, and its font.

@@ -13,7 +13,8 @@
 #include "editor/entities/creator.h"
 #include "editor/pointer_editing.h"
 #include "runtime/world.h"
-#include "shell/save_load.h"
+#include "platform/text_files.h"
+#include "shell/services.h"
 
 namespace editor::entities {
 
@@ -226,12 +227,12 @@ void drawPanel(rt::Graphics& g, const Creator& c) {
         {585, "Snake Bends: " + std::to_string(s.bends)},
     };
     for (const auto& l : lines) text(g, x, l.y, l.text);
-    const std::string& folder = game::dataFolder();
+    const platform::TextFiles* files = game::services().userFiles;
     for (int k = 1; k <= slotCount; ++k) {
         const std::string slot = std::to_string(k);
         text(g, x, 225 + 15 * k, std::to_string(4 + k) + ": Save Layout " + slot);
         text(g, x, 315 + 15 * k, "F" + std::to_string(4 + k) + ": Load Layout " + slot);
-        text(g, x, 405 + 15 * k, "Slot " + slot + (slotSaved(folder, k) ? " Saved" : " Open"));
+        text(g, x, 405 + 15 * k, "Slot " + slot + (files && slotSaved(*files, k) ? " Saved" : " Open"));
     }
 }
 

@@ -11,7 +11,8 @@
 #include "runtime/world.h"
 #include "shell/always_on.h"
 #include "shell/run_dumps.h"
-#include "shell/save_load.h"
+#include "platform/text_files.h"
+#include "shell/services.h"
 
 namespace editor::entities {
 
@@ -25,7 +26,8 @@ std::string editorBoardJson(const Creator& c) {
     out["moveSet"] = s.moveSet;
     out["growMode"] = c.board().growMode;
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
-    for (int k = 1; k <= slotCount; ++k) slots.push_back(slotSaved(game::dataFolder(), k) ? "saved" : "open");
+    const platform::TextFiles* files = game::services().userFiles;
+    for (int k = 1; k <= slotCount; ++k) slots.push_back(files && slotSaved(*files, k) ? "saved" : "open");
     out["slots"] = slots;
     return out.dump();
 }

@@ -95,3 +95,28 @@ TEST(TextFiles, FailedWriteKeepsTheOldText) {
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(files.read("levelInfo0.txt").value_or(""), "old");
 }
+
+TEST(TextFiles, CreateNeverReplaces) {
+    TempDir dir;
+    FolderTextFiles files(dir.path());
+    ASSERT_TRUE(files.create("levelInfo0.txt", "first\n"));
+    EXPECT_EQ(files.read("levelInfo0.txt").value_or(""), "first\n");
+    std::string why;
+    EXPECT_FALSE(files.create("levelInfo0.txt", "second\n", &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(files.read("levelInfo0.txt").value_or(""), "first\n");
+    EXPECT_FALSE(fileExists(dir.file("levelInfo0.txt.tmp")));
+    EXPECT_FALSE(files.create("../levelInfo1.txt", "x"));
+}
+
+TEST(TextFiles, FailedCreateLeavesNoFile) {
+    TempDir dir;
+    FolderTextFiles files(dir.path());
+    // the temporary file cannot be made: a folder stands in its place
+    std::filesystem::create_directory(dir.file("levelCreator1.txt.tmp"));
+    platform_test::writeFile(dir.file("levelCreator1.txt.tmp/x"), "x");
+    std::string why;
+    EXPECT_FALSE(files.create("levelCreator1.txt", "18\n34\n", &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(files.exists("levelCreator1.txt"));
+}

@@ -343,7 +343,7 @@ private:
 
     // One to three eggs, as many as the header says.
     void eggs() {
-        const int n = static_cast<int>(std::count(l_.gameGrid.cells().begin(), l_.gameGrid.cells().end(), cellEgg));
+        const int n = l_.gameGrid.count(cellEgg);
         if (n < 1 || n > 3) f_.add("egg cells", "1 to 3", to_string(n));
         f_.expectEqual("collectibles (egg cells on the board)", n, l_.collectibles);
     }

@@ -67,7 +67,7 @@ public:
         d_.movesGoal = s_.movesGoal;
         d_.gameGrid = game_;
         d_.bgGrid = bg_;
-        d_.collectibles = static_cast<int>(std::count(game_.cells().begin(), game_.cells().end(), board::cellEgg));
+        d_.collectibles = game_.count(board::cellEgg);
         d_.holeCountAnswered = s_.answerHoleCount;
         return d_;
     }

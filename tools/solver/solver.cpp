@@ -144,12 +144,7 @@ private:
     const Board& start_;
 };
 
-int eggCells(const Board& b) {
-    int n = 0;
-    for (int code : b.gameGrid.cells())
-        if (code == board::cellEgg) ++n;
-    return n;
-}
+int eggCells(const Board& b) { return b.gameGrid.count(board::cellEgg); }
 
 struct Node {
     std::uint32_t parent;

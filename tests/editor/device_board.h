@@ -1,0 +1,93 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "board/device_editing.h"
+#include "board/level_data.h"
+#include "editor/level_export.h"
+#include "editor_fixture.h"
+
+// A board with every kind of device, its links and pairs made by the devices' own presses,
+// and the export of a board with its ids renumbered by order, so that two boards that
+// differ only in their devices' identities give the same text.
+
+namespace editor::test {
+
+// The definition's text with every id renumbered in record order.
+inline std::string renumbered(board::LevelData d) {
+    std::map<int, int> ids;
+    auto own = [&ids](int& id) { id = ids.emplace(id, static_cast<int>(ids.size()) + 1).first->second; };
+    auto ref = [&ids](int& id) {
+        if (id == board::noId) return;
+        const auto it = ids.find(id);
+        id = it == ids.end() ? -99 : it->second;
+    };
+    for (auto& r : d.switches) own(r.id);
+    for (auto& r : d.exits) own(r.id);
+    for (auto& r : d.regularDoors) own(r.id);
+    for (auto& r : d.laserHeads) own(r.id);
+    for (auto& r : d.holes) own(r.id);
+    for (auto& r : d.switches)
+        for (int& id : r.linkInfo) ref(id);
+    for (auto& r : d.exits) ref(r.switchId);
+    for (auto& r : d.regularDoors) ref(r.switchId);
+    for (auto& r : d.laserHeads) {
+        ref(r.switchId);
+        ref(r.partnerId);
+    }
+    for (auto& r : d.holes) ref(r.partnerId);
+    return board::writeLevelDefinition(d);
+}
+
+class DeviceBoard : public EditorBoard {
+protected:
+    static constexpr board::EditKeys plain{};
+    static constexpr board::EditKeys shifted{false, true, false};
+
+    void press(board::DeviceKind kind, int index, int button = 1, board::EditKeys keys = plain) {
+        board::devicePress(b, g, {kind, index}, button, keys);
+    }
+
+    // A one-shot switch driving two closed doors; a held switch driving a laser pair; an exit
+    // switch and the exit; two hole pairs; a moving door, a one-way arrow, a snake, an egg, and
+    // a one-shot switch that drives nothing.
+    void buildDevices() {
+        using namespace board;
+        drop(itemSwitch, 3, 3);
+        drop(cellRegularDoorClosed, 6, 3);
+        drop(cellRegularDoorClosed, 7, 3);
+        press(DeviceKind::Switch, 0);
+        press(DeviceKind::RegularDoor, 0);
+        press(DeviceKind::Switch, 0);
+        press(DeviceKind::RegularDoor, 1);
+
+        drop(itemSwitchHold, 3, 6);
+        drop(cellLaserHeadUp, 6, 6);
+        drop(cellLaserHeadUp, 10, 6);
+        press(DeviceKind::LaserHead, 0);   // fires right
+        for (int k = 0; k < 3; ++k) press(DeviceKind::LaserHead, 1);   // fires left
+        press(DeviceKind::LaserHead, 0, 1, shifted);
+        press(DeviceKind::LaserHead, 1, 1, shifted);
+        press(DeviceKind::Switch, 1);
+        press(DeviceKind::LaserHead, 1);
+
+        drop(itemSwitchExit, 3, 9);
+        drop(cellExitClosed, 6, 9);
+        for (int c : {12, 14}) drop(cellHole, c, 2);
+        for (int c : {12, 14}) drop(cellHole, c, 4);
+        press(DeviceKind::Hole, 0);
+        press(DeviceKind::Hole, 1);
+        press(DeviceKind::Hole, 2);
+        press(DeviceKind::Hole, 3);
+        drop(cellDoorMoveOpen, 20, 5);
+        drop(ownArrow(dirRight), 20, 7);
+        drop(cellHead, 20, 12);
+        drop(74, 19, 12);
+        drop(cellEgg, 24, 12);
+        drop(itemSwitch, 25, 10);
+    }
+
+    std::string renumberedExport() const { return renumbered(exportedLevel(b, s)); }
+};
+
+}  // namespace editor::test

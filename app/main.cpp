@@ -14,6 +14,7 @@
 #include "runtime/command_line.h"
 #include "screens/screens_setup.h"
 #include "shell/first_load.h"
+#include "shell/globals.h"
 #include "shell/run_dumps.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "quillop: " << error << "\n";
         return 1;
     }
-    platform::DataDir dataDir = platform::resolveDataDir(cl.dataDir);
+    platform::DataDir dataDir = platform::resolveDataDir(cl.dataDir, game::globals().saveFile);
     if (!dataDir.ok) {
         std::cerr << "quillop: " << dataDir.error << "\n";
         return 1;
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         app->headless() ? platform::DesktopMode::Headless : platform::DesktopMode::Windowed);
     game::setServices(game::servicesOf(*services));
     auto wiring = std::make_unique<game::StartupWiring>(app->world(), assets, dataDir.path);
+    if (!dataDir.note.empty()) game::writeDebugLog("data folder: " + dataDir.note);
     wireLevelDefinitions();
     screens::registerScreens();
 

@@ -2,7 +2,7 @@
 """Start-up checks on the built game, run headless in a fresh user data folder.
 
 Usage: shell_e2e.py CHECK QUILLOP SAVE_FILE_TOOL
-  CHECK is first_launch, fiftieth_launch or damaged_save."""
+  CHECK is first_launch, fiftieth_launch, damaged_save or earlier_data_folder."""
 
 import json
 import os
@@ -115,7 +115,29 @@ def damaged_save(run):
     expect(save["launched"] >= 1, "a truncated save")
 
 
-CHECKS = {"first_launch": first_launch, "fiftieth_launch": fiftieth_launch, "damaged_save": damaged_save}
+def earlier_data_folder(run):
+    # an earlier version kept its default folder one level deeper: its save moves up
+    share = os.path.join(run.folder, "share")
+    earlier = os.path.join(share, "quillop", "quillop")
+    run.data = earlier
+    run.launch()
+    expect(os.path.isfile(os.path.join(earlier, "SAVE.bin")), "no save in the earlier folder")
+    env = dict(os.environ, XDG_DATA_HOME=share)
+    env.pop("QUILLOP_DATA_DIR", None)
+    script = os.path.join(run.folder, "script.txt")
+    write_text(script, SCRIPT.format(frames=5, folder=run.folder))
+    run_game([run.game, "--headless", "--seed", "1", "--script", script], timeout=60, env=env)
+    save = load_json(os.path.join(run.folder, "save.json"))
+    expect(save["launched"] == 2, f"the earlier save was not carried on: launch {save['launched']}")
+    folder = os.path.join(share, "quillop")
+    expect(os.path.isfile(os.path.join(folder, "SAVE.bin")), "the save did not move to the XDG data folder")
+    expect(not os.path.exists(earlier), f"the earlier folder is left: {os.listdir(folder)}")
+    with open(os.path.join(folder, "debug.log")) as f:
+        expect("data folder: moved" in f.read(), "the debug log does not say what moved")
+
+
+CHECKS = {"first_launch": first_launch, "fiftieth_launch": fiftieth_launch, "damaged_save": damaged_save,
+          "earlier_data_folder": earlier_data_folder}
 
 
 def main(argv):

@@ -175,26 +175,114 @@ TEST(DataDir, OptionBeatsEnvironmentBeatsDesktopDefault) {
     setenv("XDG_DATA_HOME", home.file("xdg").c_str(), 1);
     setenv("QUILLOP_DATA_DIR", home.file("from-env").c_str(), 1);
 
-    auto d = platform::resolveDataDir(home.file("from-option/nested"));
+    auto d = platform::resolveDataDir(home.file("from-option/nested"), "SAVE.bin");
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.path, home.file("from-option/nested"));
     EXPECT_TRUE(std::filesystem::is_directory(d.path));
 
-    d = platform::resolveDataDir("");
+    d = platform::resolveDataDir("", "SAVE.bin");
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.path, home.file("from-env"));
 
     unsetenv("QUILLOP_DATA_DIR");
-    d = platform::resolveDataDir("");
+    d = platform::resolveDataDir("", "SAVE.bin");
     ASSERT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(d.path.rfind(home.file("xdg"), 0), 0u) << d.path;
+    EXPECT_EQ(d.path, home.file("xdg/quillop"));
     EXPECT_TRUE(std::filesystem::is_directory(d.path));
+}
+
+TEST(DataDir, TheXdgDefaultIsTheGamesOwnFolder) {
+    TempDir home;
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("QUILLOP_DATA_DIR");
+    const std::string absolute = home.file("abs");
+    struct Case {
+        const char* xdg;   // nullptr: unset
+        std::string expected;
+    };
+    const Case cases[] = {
+        {absolute.c_str(), home.file("abs/quillop")},
+        {nullptr, home.file(".local/share/quillop")},
+        {"", home.file(".local/share/quillop")},
+        {"relative/share", home.file(".local/share/quillop")},   // XDG ignores relative paths
+    };
+    for (const Case& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        const auto d = platform::resolveDataDir("", "SAVE.bin");
+        ASSERT_TRUE(d.ok) << d.error;
+        EXPECT_EQ(d.path, c.expected) << (c.xdg ? c.xdg : "unset");
+        EXPECT_TRUE(d.note.empty()) << d.note;
+    }
+}
+
+// The folder an earlier version used by default, one level deeper, holding a save.
+class EarlierDataDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", home.file("share").c_str(), 1);
+        unsetenv("QUILLOP_DATA_DIR");
+        std::filesystem::create_directories(earlier());
+        platform_test::writeFile(earlier() + "/SAVE.bin", "save bytes");
+        platform_test::writeFile(earlier() + "/SAVE.bin.bak", "backup bytes");
+        platform_test::writeFile(earlier() + "/analytics.jsonl", "old events\n");
+    }
+    std::string folder() const { return home.file("share/quillop"); }
+    std::string earlier() const { return home.file("share/quillop/quillop"); }
+    TempDir home;
+};
+
+TEST_F(EarlierDataDir, ItsFilesMoveUpWhenTheFolderHasNoSave) {
+    const auto d = platform::resolveDataDir("", "SAVE.bin");
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.path, folder());
+    EXPECT_EQ(platform_test::readFile(folder() + "/SAVE.bin"), "save bytes");
+    EXPECT_EQ(platform_test::readFile(folder() + "/SAVE.bin.bak"), "backup bytes");
+    EXPECT_EQ(platform_test::readFile(folder() + "/analytics.jsonl"), "old events\n");
+    EXPECT_FALSE(std::filesystem::exists(earlier()));
+    EXPECT_NE(d.note.find("moved 3 files"), std::string::npos) << d.note;
+    // the next start finds the save where it is now and moves nothing
+    const auto again = platform::resolveDataDir("", "SAVE.bin");
+    EXPECT_EQ(again.path, folder());
+    EXPECT_TRUE(again.note.empty()) << again.note;
+}
+
+TEST_F(EarlierDataDir, ASaveInTheFolderItselfWins) {
+    platform_test::writeFile(folder() + "/SAVE.bin", "newer save");
+    const auto d = platform::resolveDataDir("", "SAVE.bin");
+    EXPECT_EQ(d.path, folder());
+    EXPECT_EQ(platform_test::readFile(folder() + "/SAVE.bin"), "newer save");
+    EXPECT_EQ(platform_test::readFile(earlier() + "/SAVE.bin"), "save bytes");
+    EXPECT_TRUE(d.note.empty()) << d.note;
+}
+
+TEST_F(EarlierDataDir, ATakenNameStaysBehind) {
+    platform_test::writeFile(folder() + "/analytics.jsonl", "new events\n");
+    const auto d = platform::resolveDataDir("", "SAVE.bin");
+    EXPECT_EQ(d.path, folder());
+    EXPECT_EQ(platform_test::readFile(folder() + "/SAVE.bin"), "save bytes");
+    EXPECT_EQ(platform_test::readFile(folder() + "/analytics.jsonl"), "new events\n");
+    EXPECT_EQ(platform_test::readFile(earlier() + "/analytics.jsonl"), "old events\n");
+    EXPECT_NE(d.note.find("1 stay there"), std::string::npos) << d.note;
+}
+
+TEST_F(EarlierDataDir, ASaveThatCannotMoveKeepsTheEarlierFolderInUse) {
+    // a folder where the save would go: no save there, and nothing can be moved onto it
+    std::filesystem::create_directories(folder() + "/SAVE.bin/in-the-way");
+    const auto d = platform::resolveDataDir("", "SAVE.bin");
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.path, earlier());
+    EXPECT_EQ(platform_test::readFile(earlier() + "/SAVE.bin"), "save bytes");
+    EXPECT_NE(d.note.find("could not move"), std::string::npos) << d.note;
 }
 
 TEST(DataDir, AFileInTheWayIsAClearError) {
     TempDir dir;
     platform_test::writeFile(dir.file("taken"), "x");
-    auto d = platform::resolveDataDir(dir.file("taken"));
+    auto d = platform::resolveDataDir(dir.file("taken"), "SAVE.bin");
     EXPECT_FALSE(d.ok);
     EXPECT_NE(d.error.find("taken"), std::string::npos) << d.error;
 }
@@ -204,7 +292,7 @@ TEST(DesktopServices, WiredFromTheShippedSettingsIntoTheDataFolder) {
     std::string err;
     auto settings = platform::ServiceSettings::load(QUILLOP_SHIPPED_SETTINGS, &err);
     ASSERT_TRUE(settings) << err;
-    auto data = platform::resolveDataDir(dir.path());
+    auto data = platform::resolveDataDir(dir.path(), "SAVE.bin");
     ASSERT_TRUE(data.ok) << data.error;
     TestWorld t;
     {

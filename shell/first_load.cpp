@@ -52,7 +52,7 @@ void FirstLoad::onCreate() {
         w.random().seed((static_cast<std::uint64_t>(device()) << 32) ^ now);
     }
     // 2.
-    g.version = "1.0.1";
+    g.version = gameVersion();
     // 3. a view 720 high, as wide as the screen's aspect gives, never below 1280
     edgeds_init_scale(w.display(), 0);
     edgeds_set_height(w.display(), 0, 0, 1280, 720, 1);

@@ -8,6 +8,8 @@ namespace {
 Globals g_globals;
 }
 
+const char* gameVersion() { return QUILLOP_VERSION; }
+
 Globals& globals() { return g_globals; }
 
 void resetGlobals() { g_globals = Globals{}; }

@@ -11,10 +11,13 @@ using save::kEpisodes;
 using save::kLevelsPerEpisode;
 constexpr int kLanguages = 12;
 
+// The game's version text: the project's version of the build.
+const char* gameVersion();
+
 // The run's global configuration and counters, with their start values. None of them
 // is saved; the save map holds everything that persists.
 struct Globals {
-    std::string version = "1.0.1";
+    std::string version = gameVersion();
     std::string saveFile = "SAVE.bin";
     int extraWidth = 0;    // margin between the 1280-wide layout and the view
     int extraHeight = 0;   // margin between the 720-high layout and the view

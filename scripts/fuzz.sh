@@ -10,11 +10,11 @@ if ! [[ "$SECONDS_PER_TARGET" =~ ^[0-9]+$ ]] || (( SECONDS_PER_TARGET < 1 )); th
   exit 2
 fi
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target fuzz_kv_store fuzz_lang_file fuzz_level_definition
+cmake --build --preset fuzz -j "$(nproc)" --target fuzz_kv_store fuzz_lang_file fuzz_level_definition fuzz_layout_slot
 
 BUILD=build/fuzz
 status=0
-for target in kv_store lang_file level_definition; do
+for target in kv_store lang_file level_definition layout_slot; do
   exe=$(find "$BUILD" -type f -name "fuzz_$target" -perm -u+x | head -n 1)
   if [[ -z "$exe" ]]; then
     echo "fuzz.sh: fuzz_$target was not built" >&2

@@ -103,11 +103,14 @@ std::pair<double, double> App::designToView(double x, double y) const {
 
 bool App::savePng(const std::string& path, std::string* error) { return backend_->savePng(path, error); }
 
+void App::start() {
+    if (started_) return;
+    started_ = true;
+    if (start_) start_(*world_);
+}
+
 int App::run() {
-    if (!started_) {
-        started_ = true;
-        if (start_) start_(*world_);
-    }
+    start();
     if (!options_.script.empty()) return driver_.runFile(options_.script, *this, std::cerr);
     if (options_.headless) {
         std::cerr << "a headless run needs --script FILE\n";

@@ -51,8 +51,10 @@ public:
     bool headless() const { return options_.headless; }
     bool seedGiven() const { return options_.seed.has_value(); }
 
-    // run once by run(), before the first frame: the place to create the first instance
+    // run once by start() (which run() calls), before the first frame: the place to create the
+    // first instance
     void onStart(std::function<void(World&)> start) { start_ = std::move(start); }
+    void start();
     // the window went to the background (false) or came back (true)
     void onForeground(std::function<void(bool)> listener);
 

@@ -287,6 +287,9 @@ std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* er
     // vsync paces the frames only on a display that refreshes at the game's 60 per second;
     // the frame timer paces them everywhere
     const bool sixty = deskKnown && desk.refresh_rate >= 59 && desk.refresh_rate <= 61;
+    // a software renderer draws straight into the window's own pixels, not through a second,
+    // accelerated renderer that would copy them again (with no GPU, itself in software)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (sixty ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) {

@@ -32,6 +32,8 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const Display& display, const O
       layoutCache_(4096) {
     sprites_.setScale(rasterScale_);
     sprites_.scan(options.spriteDir);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -72,6 +74,7 @@ void SdlGraphics::beginFrame(int pw, int ph) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
     screenSpace_ = false;
+    ++frameNo_;
 }
 
 std::pair<double, double> SdlGraphics::frameScale() const {
@@ -244,6 +247,16 @@ void SdlGraphics::drawSprite(SpriteId s, int frame, double x, double y, double x
             case 3: turned = true, flipH = my, flipV = mx; break;
             default: break;
         }
+        if (!turned && (std::fabs(xscale) != 1 || std::fabs(yscale) != 1))
+            if (const auto* st = sprites_.stretched(r_, s, f, dst.w, dst.h, frameNo_)) {
+                // drawn at its own size: no stretching, crisp edges
+                applyTextureState(st->texture, tint, alpha, st->opaque);
+                if (!flipH && !flipV)
+                    SDL_RenderCopy(r_, st->texture, nullptr, &dst);
+                else
+                    SDL_RenderCopyEx(r_, st->texture, nullptr, &dst, 0, nullptr, flipOf(flipH, flipV));
+                return;
+            }
         SDL_Texture* t = turned ? sprites_.turnedTexture(r_, s) : tex;
         if (!t) return;
         const SDL_Rect src = SpriteBank::frameRect(*sp, f, turned);
@@ -591,6 +604,8 @@ SurfaceId SdlGraphics::createSurfaceAt(int w, int h, double x, double y) {
     SDL_RenderClear(r_);
     SDL_SetRenderTarget(r_, prev);
     surf.texture = t;
+    surf.pw = std::max(1, px.w);
+    surf.ph = std::max(1, px.h);
     const SurfaceId id = nextSurface_++;
     surfaces_[id] = surf;
     return id;
@@ -614,23 +629,95 @@ void SdlGraphics::setTarget(SurfaceId s) {
         return;
     }
     target_ = s;
+    it->second.unchangedDraws = 0;   // about to change
+    it->second.mapped = false;
     SDL_SetRenderTarget(r_, it->second.texture);
 }
 
 void SdlGraphics::drawSurface(SurfaceId s, double x, double y, double xscale, double yscale, double alpha) {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    const Surface& surf = it->second;
+    Surface& surf = it->second;
     const Xform X = xform();
     const double x2 = x + surf.w * xscale, y2 = y + surf.h * yscale;
     const SDL_Rect dst = X.snap(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
     if (dst.w <= 0 || dst.h <= 0) return;
-    applyTextureState(surf.texture, Color::white(), alpha);
     const SDL_RendererFlip flip = flipOf(xscale < 0, yscale < 0);
+    const bool plain = flip == SDL_FLIP_NONE && dst.w == surf.pw && dst.h == surf.ph;
+    if (software_ && plain && blend_ == BlendMode::Normal && alpha >= 1) {
+        // the second unchanged draw maps it: pictures drawn into every frame are never read back
+        if (!surf.mapped && ++surf.unchangedDraws >= 2) mapCover(surf);
+        if (surf.mapped) {
+            SDL_SetTextureColorMod(surf.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(surf.texture, 255);
+            for (const auto& [part, opaque] : surf.parts) {
+                SDL_SetTextureBlendMode(surf.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                const SDL_Rect to{dst.x + part.x, dst.y + part.y, part.w, part.h};
+                SDL_RenderCopy(r_, surf.texture, &part, &to);
+            }
+            return;
+        }
+    }
+    applyTextureState(surf.texture, Color::white(), alpha);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(r_, surf.texture, nullptr, &dst);
     else
         SDL_RenderCopyEx(r_, surf.texture, nullptr, &dst, 0, nullptr, flip);
+}
+
+// Reads the surface back once and splits it into blocks that are clear (left out), opaque
+// (copied) or partly covered (blended), merged into runs along rows and rows of equal runs.
+void SdlGraphics::mapCover(Surface& surf) {
+    constexpr int kBlock = 32;
+    std::vector<Uint32> px(static_cast<std::size_t>(surf.pw) * static_cast<std::size_t>(surf.ph));
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, surf.texture);
+    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), surf.pw * 4) == 0;
+    SDL_SetRenderTarget(r_, prev);
+    surf.mapped = true;
+    surf.parts.clear();
+    if (!read) {
+        surf.parts.push_back({{0, 0, surf.pw, surf.ph}, false});
+        return;
+    }
+    const int cols = (surf.pw + kBlock - 1) / kBlock, rows = (surf.ph + kBlock - 1) / kBlock;
+    // per block: 0 clear, 1 opaque, 2 partly
+    auto cover = [&](int bx, int by) {
+        bool anyClear = false, anyOpaque = false, anyPart = false;
+        for (int y = by * kBlock; y < std::min(surf.ph, (by + 1) * kBlock); ++y)
+            for (int x = bx * kBlock; x < std::min(surf.pw, (bx + 1) * kBlock); ++x) {
+                const Uint32 a = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(surf.pw) + static_cast<std::size_t>(x)] >> 24;
+                anyClear |= a == 0;
+                anyOpaque |= a == 255;
+                anyPart |= a != 0 && a != 255;
+            }
+        return anyPart || (anyClear && anyOpaque) ? 2 : anyOpaque ? 1 : 0;
+    };
+    using Run = std::tuple<int, int, int>;   // first block, end block, cover
+    std::vector<Run> runs, last;
+    int lastFrom = 0;
+    auto flush = [&](int rowEnd) {
+        for (const auto& [a, b, c] : last) {
+            const int x = a * kBlock, y = lastFrom * kBlock;
+            surf.parts.push_back({{x, y, std::min(surf.pw, b * kBlock) - x, std::min(surf.ph, rowEnd * kBlock) - y}, c == 1});
+        }
+    };
+    for (int by = 0; by < rows; ++by) {
+        runs.clear();
+        for (int bx = 0; bx < cols; ++bx) {
+            const int c = cover(bx, by);
+            if (!runs.empty() && std::get<2>(runs.back()) == c && std::get<1>(runs.back()) == bx)
+                std::get<1>(runs.back()) = bx + 1;
+            else
+                runs.emplace_back(bx, bx + 1, c);
+        }
+        runs.erase(std::remove_if(runs.begin(), runs.end(), [](const Run& r) { return std::get<2>(r) == 0; }), runs.end());
+        if (by > 0 && runs == last) continue;
+        flush(by);
+        last = runs;
+        lastFrom = by;
+    }
+    flush(rows);
 }
 
 void SdlGraphics::dropSurfacesNotAt(std::pair<double, double> scale) {

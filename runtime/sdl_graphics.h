@@ -131,7 +131,14 @@ private:
         int w = 0, h = 0;           // design pixels
         double sx = 1, sy = 1;      // texture pixels per design pixel when it was made
         double ax = 0, ay = 0;      // where it is meant to be drawn: its pixels align with the frame's there
+        int pw = 0, ph = 0;         // texture pixels
+        // In software, a surface that has stopped changing is drawn by the parts it covers: what
+        // is opaque copied, what is clear skipped, only the rest blended.
+        int unchangedDraws = 0;
+        bool mapped = false;
+        std::vector<std::pair<SDL_Rect, bool>> parts;   // texture rectangles, opaque or not
     };
+    void mapCover(Surface& s);
 
     Xform xform() const;
     Xform surfaceXform(const Surface& s) const;
@@ -162,6 +169,7 @@ private:
     SurfaceId target_ = kNoSurface;
     SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
+    long long frameNo_ = 0;
     std::pair<double, double> surfaceScale_{0, 0};   // the frame scale the surfaces were made at
 
     BlendMode blend_ = BlendMode::Normal;
@@ -171,6 +179,7 @@ private:
     HAlign halign_ = HAlign::Center;
     VAlign valign_ = VAlign::Middle;
     std::array<int, 6> blendSupport_{};   // per BlendMode: 0 untested, 1 works, -1 falls back
+    bool software_ = false;               // the renderer draws in software: every pixel blended costs
     mutable std::set<std::string> warned_;
 };
 

@@ -124,19 +124,24 @@ SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& pat
 // The whole strip at `scale` (0: its natural size). With a scale, each frame comes out exactly
 // cellW x cellH pixels, stretched by a hair where the scale does not land on whole pixels.
 SDL_Surface* SpriteBank::rasterise(Sprite& sp, double scale) {
+    if (scale > 0) {
+        sp.cellW = std::max(1, static_cast<int>(std::lround(sp.frameW * scale)));
+        sp.cellH = std::max(1, static_cast<int>(std::lround(sp.frameH * scale)));
+        return rasteriseTo(sp, sp.cellW, sp.cellH);
+    }
+    return rasteriseTo(sp, 0, 0);
+}
+
+// The strip with every frame exactly cellW x cellH pixels (0 x 0: the natural size).
+SDL_Surface* SpriteBank::rasteriseTo(Sprite& sp, int cellW, int cellH) {
     std::string text;
     if (!readWhole(sp.path, text)) {
         std::cerr << "graphics: cannot open sprite " << sp.path << "\n";
         return nullptr;
     }
-    int w = 0, h = 0;
-    if (scale > 0) {
-        sp.cellW = std::max(1, static_cast<int>(std::lround(sp.frameW * scale)));
-        sp.cellH = std::max(1, static_cast<int>(std::lround(sp.frameH * scale)));
-        w = sp.cellW * sp.frames;
-        h = sp.cellH;
+    const int w = cellW * sp.frames, h = cellH;
+    if (w > 0 && h > 0)
         if (auto sized = svgSizedTo(text, w, h)) text = std::move(*sized);
-    }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surf = rw ? inArgb(IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -144,7 +149,7 @@ SDL_Surface* SpriteBank::rasterise(Sprite& sp, double scale) {
         std::cerr << "graphics: cannot read sprite " << sp.path << ": " << IMG_GetError() << "\n";
         return nullptr;
     }
-    if (scale > 0 && (surf->w != w || surf->h != h)) {
+    if (w > 0 && h > 0 && (surf->w != w || surf->h != h)) {
         // a file that declares no size of its own: fit what came out to the frames
         SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (fitted) {
@@ -216,6 +221,55 @@ SDL_Texture* SpriteBank::turnedTexture(SDL_Renderer* r, SpriteId s) {
     return sp->turned;
 }
 
+const SpriteBank::Stretched* SpriteBank::stretched(SDL_Renderer* r, SpriteId s, int frame, int w, int h,
+                                                  long long frameNo) {
+    constexpr int kStreak = 3;                  // frames in a row before it is worth rasterising
+    constexpr long long kForgetAfter = 120;     // frames unasked before it is dropped
+    constexpr long long kLargest = 4096 * 4096;
+    Sprite* sp = getSized(s);
+    if (!sp || sp->failed || w < 1 || h < 1 || static_cast<long long>(w) * h > kLargest) return nullptr;
+    Stretched& e = stretched_[{s, frame, w, h}];
+    if (e.lastAsked != frameNo) e.streak = e.lastAsked == frameNo - 1 ? e.streak + 1 : 1;
+    e.lastAsked = frameNo;
+    if (!e.texture && e.streak >= kStreak) {
+        for (auto it = stretched_.begin(); it != stretched_.end();) {
+            if (it->second.lastAsked < frameNo - kForgetAfter) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = stretched_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Stretched& fresh = stretched_[{s, frame, w, h}];
+        if (SDL_Surface* strip = rasteriseTo(*sp, w, h)) {
+            SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (one) {
+                bool opaque = true;
+                for (int y = 0; y < h; ++y) {
+                    const Uint32* src = row(strip, y) + frame * w;
+                    Uint32* dst = row(one, y);
+                    for (int x = 0; x < w; ++x) {
+                        dst[x] = src[x];
+                        opaque &= (src[x] >> 24) == 0xFF;
+                    }
+                }
+                fresh.texture = makeTexture(r, one, sp->path);
+                fresh.opaque = opaque;
+                SDL_FreeSurface(one);
+            }
+            SDL_FreeSurface(strip);
+        }
+        return fresh.texture ? &fresh : nullptr;
+    }
+    return e.texture ? &e : nullptr;
+}
+
+void SpriteBank::forgetStretched() {
+    for (auto& [key, e] : stretched_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    stretched_.clear();
+}
+
 void SpriteBank::setScale(double scale) {
     if (scale == scale_) return;
     scale_ = scale;
@@ -223,6 +277,7 @@ void SpriteBank::setScale(double scale) {
 }
 
 void SpriteBank::releaseTextures() {
+    forgetStretched();
     for (Sprite& sp : sprites_) {
         if (sp.texture) SDL_DestroyTexture(sp.texture);
         if (sp.turned) SDL_DestroyTexture(sp.turned);

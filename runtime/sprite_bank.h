@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -45,15 +47,29 @@ public:
     // where frame `frame` (already wrapped) lies in the texture, or in the turned one
     static SDL_Rect frameRect(const Sprite& sp, int frame, bool turned);
 
+    // A frame rasterised at exactly w x h pixels, for a sprite that the game draws stretched to
+    // that size frame after frame (a swatch stretched over a bar): nullptr until it has been
+    // asked for in a few frames in a row, so an animation's changing sizes never make one.
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        long long lastAsked = -1;
+        int streak = 0;
+    };
+    const Stretched* stretched(SDL_Renderer* r, SpriteId s, int frame, int w, int h, long long frameNo);
+
     void setScale(double scale);   // frees textures made at another scale
     double scale() const { return scale_; }
     void releaseTextures();
 
 private:
     SDL_Surface* rasterise(Sprite& sp, double scale);
+    SDL_Surface* rasteriseTo(Sprite& sp, int cellW, int cellH);
     SDL_Surface* atlas(Sprite& sp);
+    void forgetStretched();
     std::vector<Sprite> sprites_;
     std::unordered_map<std::string, SpriteId> byName_;
+    std::map<std::tuple<SpriteId, int, int, int>, Stretched> stretched_;
     double scale_ = 1;
 };
 

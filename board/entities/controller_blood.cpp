@@ -29,7 +29,8 @@ void ControllerBlood::onDestroy() {
 void ControllerBlood::render() {
     rt::Graphics& g = world().graphics();
     if (checker != rt::kNoSurface) g.freeSurface(checker);
-    checker = g.createSurface(static_cast<int>(width), static_cast<int>(height));
+    // laid on the frame's pixels where it is drawn, so its tiles meet the walls drawn over them
+    checker = g.createSurfaceAt(static_cast<int>(width), static_cast<int>(height), spotx, spoty);
     g.setTarget(checker);
     g.clear(rt::Color::black(), 0);
     if (const BoardOwner* o = findOwner(world(), owner_)) {

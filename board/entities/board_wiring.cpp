@@ -44,6 +44,8 @@ nlohmann::ordered_json boardFields(const Board& b) {
     nlohmann::ordered_json out;
     out["gameSizeX"] = b.gameSizeX;
     out["gameSizeY"] = b.gameSizeY;
+    out["widthPlus"] = b.widthPlus;   // the centre of cell (0, 0) in the view
+    out["heightPlus"] = b.heightPlus;
     out["gameGrid"] = rows(b.gameGrid);
     out["bgGrid"] = rows(b.bgGrid);
     out["length"] = b.length;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <iostream>
 #include <thread>
 
@@ -21,6 +23,24 @@ namespace rt {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe or softpipe, as on a
+// machine with no GPU), unless the user chose the renderer with SDL_RENDER_DRIVER.
+bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info{};
+    if ((chosen && *chosen) || SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 // After a resize, sprites and text are rasterised again only once the size has held this
 // many frames, so dragging a window's edge does not redo them at every step.
@@ -292,6 +312,12 @@ std::unique_ptr<Backend> makeSdlBackend(const BackendOptions& o, std::string* er
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (sixty ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (renderer && rasterisesOnTheCpu(renderer)) {
+        // GL rasterised on the CPU costs cores for what SDL's own software renderer draws with a fraction of one
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_SetError("OpenGL is rasterised in software here");
+    }
     if (!renderer) {
         std::cerr << "graphics: no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -85,13 +85,13 @@ public:
 private:
     bool read(LayoutSlot& slot) {
         LevelData& d = slot.level;
-        if (!field("gameSizeY", d.gameSizeY) || !field("gameSizeX", d.gameSizeX)) return false;
+        if (!field("the rows", d.gameSizeY) || !field("the columns", d.gameSizeX)) return false;
         if (!validBoardSize(d.gameSizeX, d.gameSizeY))
             return fail(line_, "a board of " + std::to_string(d.gameSizeX) + " x " + std::to_string(d.gameSizeY) +
                                    " is outside 2 x 2 to " + std::to_string(maxColumns) + " x " +
                                    std::to_string(maxRows));
-        if (!count("length", d.length, 2) || !field("myDirection", d.myDirection, 0, 3) ||
-            !field("collectiblesPlaced", slot.collectiblesPlaced))
+        if (!count("the snake's length", d.length, 2) || !field("the snake's heading", d.myDirection, 0, 3) ||
+            !field("the egg count", slot.collectiblesPlaced))
             return false;
         for (int i = 0; i < d.length; ++i) {
             int x = 0, y = 0;
@@ -100,7 +100,7 @@ private:
             d.myY.push_back(y);
         }
         d.makeGrids();
-        if (!grid(d, d.gameGrid, "gameGrid") || !grid(d, d.bgGrid, "bgGrid")) return false;
+        if (!grid(d, d.gameGrid, "a cell code") || !grid(d, d.bgGrid, "a background code")) return false;
         if (!switches(d) || !exits(d) || !regularDoors(d) || !laserHeads(d) || !doorMoves(d) || !oneWays(d) ||
             !holes(d) || !linksPresent(d))
             return false;
@@ -157,8 +157,8 @@ private:
                 if (!field("a driven device", id)) return false;
                 s.linkInfo.push_back(id);
             }
-            if (!field("myID", s.id) || !field("switchType", s.switchType, switchOneShot, switchExit) ||
-                !field("linkNumber", s.linkNumber, -1, largestLinkNumber))
+            if (!field("an id", s.id) || !field("switch type", s.switchType, switchOneShot, switchExit) ||
+                !field("link number", s.linkNumber, -1, largestLinkNumber))
                 return false;
             if (s.switchType == switchExit) {
                 if (s.links > 0) return fail(s.line, "an exit switch drives nothing");
@@ -174,7 +174,7 @@ private:
         if (!count("the exit door count", n, 4)) return false;
         for (int i = 0; i < n; ++i) {
             ExitRecord e;
-            if (!position(e.xSpot, e.ySpot) || !field("linkedUp", e.switchId) || !field("myID", e.id)) return false;
+            if (!position(e.xSpot, e.ySpot) || !field("a switch id", e.switchId) || !field("an id", e.id)) return false;
             d.exits.push_back(e);
         }
         return true;
@@ -185,7 +185,7 @@ private:
         if (!count("the regular door count", n, 5)) return false;
         for (int i = 0; i < n; ++i) {
             RegularDoorRecord r;
-            if (!position(r.xSpot, r.ySpot) || !field("linkedUp", r.switchId) || !field("myID", r.id) ||
+            if (!position(r.xSpot, r.ySpot) || !field("a switch id", r.switchId) || !field("an id", r.id) ||
                 !field("state", r.state, 0, 1))
                 return false;
             d.regularDoors.push_back(r);
@@ -199,8 +199,8 @@ private:
         for (int i = 0; i < n; ++i) {
             LaserHeadRecord r;
             int turn = 0;   // set again from the angle
-            if (!position(r.xSpot, r.ySpot) || !field("linkedUp", r.switchId) || !field("myID", r.id) ||
-                !field("laserLinked", r.partnerId) || !field("the turn", turn) || !field("state", r.state, 0, 1) ||
+            if (!position(r.xSpot, r.ySpot) || !field("a switch id", r.switchId) || !field("an id", r.id) ||
+                !field("a partner id", r.partnerId) || !field("the turn", turn) || !field("state", r.state, 0, 1) ||
                 !field("angle", r.angle, 0, 3))
                 return false;
             d.laserHeads.push_back(r);
@@ -224,7 +224,7 @@ private:
         if (!count("the one-way arrow count", n, 3)) return false;
         for (int i = 0; i < n; ++i) {
             OneWayRecord r;
-            if (!position(r.xSpot, r.ySpot) || !field("dir", r.dir, 0, 3)) return false;
+            if (!position(r.xSpot, r.ySpot) || !field("direction", r.dir, 0, 3)) return false;
             d.oneWays.push_back(r);
         }
         return true;
@@ -235,7 +235,7 @@ private:
         if (!count("the hole count", n, 4)) return false;
         for (int i = 0; i < n; ++i) {
             HoleRecord r;
-            if (!position(r.xSpot, r.ySpot) || !field("myID", r.id) || !field("linkedUp", r.partnerId)) return false;
+            if (!position(r.xSpot, r.ySpot) || !field("an id", r.id) || !field("a partner id", r.partnerId)) return false;
             d.holes.push_back(r);
         }
         return true;

@@ -4,7 +4,7 @@
 by pointer presses alone, exported, solved by quillop-solve and finished in the game.
 
 Usage: editor_files_e2e.py CHECK QUILLOP QUILLOP_SOLVE
-  CHECK is slots, exports, damaged or built_level."""
+  CHECK is slots, exports, failed_writes, damaged or built_level."""
 
 import json
 import os
@@ -115,6 +115,22 @@ def exports(folder, game, solve):
            "Esc stops at the first gap")
 
 
+def failed_writes(folder, game, solve):
+    """A slot or an export that cannot be written shows a message and changes nothing."""
+    e = Editor(game, folder)
+    for name in ("levelCreator1.txt.tmp", "levelInfo1.txt.tmp"):
+        os.makedirs(os.path.join(e.data, name, "in the way"))
+    e.run(drag(SWITCH, 4, 4) + ["key 5", "key 4", "key 4", "dump board board.json", "dump log log.json"])
+    expect(e.notices("log.json") == ["SLOT 1 NOT SAVED, THE FILE CANNOT BE WRITTEN",
+                                     "LEVEL NOT EXPORTED, THE FILE CANNOT BE WRITTEN"],
+           f"messages: {e.notices('log.json')}")
+    expect(e.json("board.json")["slots"][0] == "open", "a failed save left a saved slot")
+    expect(not os.path.exists(e.data_file("levelInfo1.txt")), "a failed export left a file")
+    with open(e.data_file("levelInfo0.txt")) as f:
+        # the switch that drives nothing is still on the board: the failed save dropped nothing
+        expect("case 2:return(1);" in f.read().splitlines(), "the unlinked switch went with the failed save")
+
+
 def build_level():
     """The script lines that build the level by pointer presses: R over a one-shot switch that
     opens the door ahead, U over the egg and the exit switch, L into the exit. Off the way: a
@@ -158,7 +174,7 @@ def damaged(folder, game, solve):
         ("text", changed(30, "wall"), "SLOT 1 NOT LOADED, LINE 31: \"WALL\" IS NOT A WHOLE NUMBER"),
         ("links 9", changed(first + 2, "9"), "LINKS 9 OUT OF RANGE 0 TO 5"),
         ("size 0", changed(1, "0"), "A BOARD OF 0 X 18"),
-        ("link number 12", changed(colour, "12"), "LINKNUMBER 12 OUT OF RANGE -1 TO 10"),
+        ("link number 12", changed(colour, "12"), "LINK NUMBER 12 OUT OF RANGE -1 TO 10"),
         ("a switch naming a missing id", changed(first + 3, "424242"), "DRIVES 424242"),
     ]
     expect(door_id != "424242", "the fixture's id")
@@ -224,7 +240,7 @@ def built_level(folder, game, solve):
     expect(len(sounds(e.json("play_log.json"), "snd_levelPass")) == 1, "the exit was not passed")
 
 
-CHECKS = {f.__name__: f for f in (slots, exports, damaged, built_level)}
+CHECKS = {f.__name__: f for f in (slots, exports, failed_writes, damaged, built_level)}
 
 if __name__ == "__main__":
     sys.exit(run_check(__doc__, sys.argv, 4, "quillop-editor-files-", CHECKS))

@@ -239,7 +239,7 @@ TEST_F(DeviceBoard, MalformedFilesAreRefusedWhole) {
         return l;
     };
     const Case cases[] = {
-        {"truncated in the grid", cut(700), "line 701: the file ends"},
+        {"truncated in the grid", cut(700), "line 701: the file ends where a background code should stand"},
         {"truncated in a record", cut(records + 3), "ends"},
         {"empty", {}, "line 1: the file ends"},
         {"text", with(40, "wall"), "line 41: \"wall\" is not a whole number"},
@@ -247,13 +247,13 @@ TEST_F(DeviceBoard, MalformedFilesAreRefusedWhole) {
         {"too large a number", with(40, "99999999999"), "line 41"},
         {"size 0", with(0, "0"), "a board of 34 x 0"},
         {"too wide", with(1, "35"), "line 2: a board of 35 x 18"},
-        {"a snake longer than the file", with(2, "9999"), "line 3: length 9999"},
-        {"heading 4", with(3, "4"), "line 4: myDirection 4"},
-        {"a cell code out of range", with(5, "-1"), "line 6: gameGrid -1"},
+        {"a snake longer than the file", with(2, "9999"), "line 3: the snake's length 9999"},
+        {"heading 4", with(3, "4"), "line 4: the snake's heading 4 out of range 0 to 3"},
+        {"a cell code out of range", with(5, "-1"), "line 6: a cell code -1 out of range 0 to 425"},
         {"a count beyond the lines left", with(records, "100"), "the switch count 100"},
-        {"links 9", with(records + 3, "9"), "links 9"},
-        {"link number 12", with(records + 7, "12"), "linkNumber 12"},
-        {"switch type 3", with(records + 6, "3"), "switchType 3"},
+        {"links 9 out of range 0 to 5", with(records + 3, "9"), "links 9 out of range 0 to 5"},
+        {"link number 12", with(records + 7, "12"), "link number 12 out of range -1 to 10"},
+        {"switch type 3", with(records + 6, "3"), "switch type 3"},
         {"a switch outside the store", with(records + 1, "34"), "a column 34"},
         {"a switch naming a missing id", with(records + 4, "424242"), "drives 424242"},
         {"door state 2", with(records + 14, "2"), "state 2"},

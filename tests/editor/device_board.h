@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/device_editing.h"
 #include "board/level_data.h"
@@ -12,6 +14,14 @@
 // differ only in their devices' identities give the same text.
 
 namespace editor::test {
+
+// A file's lines without their line ends.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
 
 // The definition's text with every id renumbered in record order.
 inline std::string renumbered(board::LevelData d) {

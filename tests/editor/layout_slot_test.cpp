@@ -1,6 +1,5 @@
 // Layout slot files: the exact lines, the round trip of devices, links and pairs, the save's
 // dropped switches, and files that must be refused whole.
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -11,13 +10,6 @@ namespace editor::test {
 namespace {
 
 using namespace board;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -1,7 +1,6 @@
 // The level export: its exact lines, the phase numbering, the egg count, and a definition
 // that the game's own reader and loader build into the same board, with the same solution.
 #include <algorithm>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace editor::test {
 namespace {
 
 using namespace board;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 std::vector<std::string> withPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> out;

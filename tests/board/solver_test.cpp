@@ -124,6 +124,23 @@ TEST(Solver, AnEndlessSlideIsADeadEnd) {
     EXPECT_TRUE(r.complete);
 }
 
+// Counting every reachable position goes on past the first finish without changing the
+// answers, and the count does not depend on how the search is split.
+TEST(Solver, ExploringEveryPositionCountsPastTheFinish) {
+    const Board b = fixtureHoleRoute().load();
+    solver::SolveOptions first, all, allSplit;
+    all.exploreAll = allSplit.exploreAll = true;
+    first.threads = all.threads = 1;
+    allSplit.threads = 5;
+    const solver::SolveResult quick = solver::solve(b, first), full = solver::solve(b, all), split = solver::solve(b, allSplit);
+    EXPECT_TRUE(full.complete);
+    EXPECT_GT(full.statesExplored, quick.statesExplored);
+    EXPECT_EQ(full.statesExplored, split.statesExplored);
+    EXPECT_EQ(full.moves, quick.moves);
+    EXPECT_EQ(full.sequence, quick.sequence);
+    EXPECT_EQ(full.allEggsMoves, quick.allEggsMoves);
+}
+
 TEST(Solver, TheStateLimitIsReported) {
     solver::SolveOptions options;
     options.maxStates = 50;

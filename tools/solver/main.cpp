@@ -1,15 +1,14 @@
 // quillop-solve: the fewest swipes that finish a level, found with the game's own rules.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "board/level_library.h"
 #include "board/level_loader.h"
+#include "tools/common/text_file.h"
 #include "tools/solver/solver.h"
 
 namespace {
@@ -20,7 +19,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: quillop-solve [--json] [--threads N] [--max-states N] LEVEL\n"
                  "  LEVEL is a level name (group0level0), --level G L, or --file PATH of a\n"
-                 "  definition in the export form.\n"
+                 "  definition in the export form. Every standing position reachable from\n"
+                 "  the start is explored, up to --max-states.\n"
                  "exit status: 0 solved, 1 no solution, 2 bad input, 3 state limit reached\n");
 }
 
@@ -83,14 +83,12 @@ int main(int argc, char** argv) {
         ctx.level = level;
     }
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        const auto text = tools::readTextFile(file);
+        if (!text) {
             std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
             return kBadInput;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto def = board::LevelDefinition::parse(text.str(), file, &error);
+        auto def = board::LevelDefinition::parse(*text, file, &error);
         if (!def || !board::loadLevel(b, *def, ctx, &error)) {
             std::fprintf(stderr, "%s\n", error.message().c_str());
             return kBadInput;
@@ -104,6 +102,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    options.exploreAll = true;
     const solver::SolveResult r = solver::solve(b, options);
     if (json) {
         nlohmann::json out = {
@@ -116,6 +115,7 @@ int main(int argc, char** argv) {
             {"allEggsMoves", r.allEggsPossible ? nlohmann::json(r.allEggsMoves) : nlohmann::json(nullptr)},
             {"allEggsSequence", r.allEggsSequence},
             {"statesExplored", r.statesExplored},
+            {"positionsReachable", r.complete ? nlohmann::json(r.statesExplored) : nlohmann::json(nullptr)},
             {"endlessSlides", r.loops},
             {"complete", r.complete},
         };
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
                       << "\nsequence with every egg: " << r.allEggsSequence << "\n";
         }
         std::cout << "every egg can be taken: " << (r.allEggsPossible ? "yes" : "no") << "\n";
-        std::cout << "states explored: " << r.statesExplored << "\n";
+        if (r.complete) std::cout << "standing positions reachable: " << r.statesExplored << "\n";
+        else std::cout << "states explored: " << r.statesExplored << "\n";
         if (r.loops) std::cout << "endless slides met: " << r.loops << "\n";
         if (!r.complete) std::cout << "search stopped at the state limit: the results are not proven\n";
     }

@@ -309,7 +309,7 @@ SolveResult solve(const Board& startIn, const SolveOptions& options) {
                 }
             }
         }
-        if (foundAll || (foundAny && !options.wantAllEggs)) break;
+        if (!options.exploreAll && (foundAll || (foundAny && !options.wantAllEggs))) break;
         if (!result.complete) break;
         frontier.swap(next);
     }

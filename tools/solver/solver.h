@@ -14,6 +14,7 @@ struct SolveOptions {
     int maxSlideFrames = 100'000;         // a slide longer than this counts as endless
     unsigned threads = 0;                 // 0: one per hardware thread
     bool wantAllEggs = true;              // go on past the first finish for one with every egg
+    bool exploreAll = false;              // go on until every reachable position is met
 };
 
 struct SolveResult {
@@ -24,7 +25,8 @@ struct SolveResult {
     bool allEggsPossible = false;  // a finish with every egg taken exists
     int allEggsMoves = -1;
     std::string allEggsSequence;
-    std::size_t statesExplored = 0;   // distinct standing positions reached
+    std::size_t statesExplored = 0;   // distinct standing positions reached (all of them after a
+                                      // complete exploreAll search)
     std::size_t loops = 0;            // moves whose slide repeated a position
     bool complete = true;             // false when the state limit cut the search short
 };

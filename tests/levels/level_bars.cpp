@@ -20,6 +20,7 @@
 #include "board/level_loader.h"
 #include "board/level_name.h"
 #include "level_facts.h"
+#include "own_set_bars.h"
 #include "tools/common/text_file.h"
 #include "tools/solver/solution_trace.h"
 #include "tools/solver/solver.h"
@@ -27,6 +28,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bars of our own levels.
+constexpr int goalSlackPercent = 15;   // the goal at most this far above the fewest moves, rounded up
+constexpr std::size_t fewestPositions = 300;   // standing positions reachable from the start
 using board::Board;
 using solver::SolutionTrace;
 using tools::readTextFile;
@@ -256,6 +261,25 @@ std::string showSequence(Board b, const std::string& sequence) {
     return out;
 }
 
+// Our own levels: a tight goal, no forced line, and the solver's figures as their row
+// records them.
+void checkOwnLevel(const solver::SolveResult& r, int goal, const levelcheck::LevelFacts& row, std::vector<std::string>& fail) {
+    const int most = (r.moves * (100 + goalSlackPercent) + 99) / 100;
+    if (goal > most)
+        fail.push_back("goal " + std::to_string(goal) + " more than " + std::to_string(goalSlackPercent) +
+                       "% above the fewest moves " + std::to_string(r.moves) + " (at most " + std::to_string(most) + ")");
+    if (r.statesExplored < fewestPositions)
+        fail.push_back(std::to_string(r.statesExplored) + " standing positions reachable from the start; a level needs " +
+                       std::to_string(fewestPositions));
+    if (row.fewestMoves != r.moves)
+        fail.push_back("the row records " + (row.fewestMoves ? std::to_string(*row.fewestMoves) : std::string("no")) +
+                       " fewest moves, the solver finds " + std::to_string(r.moves));
+    if (row.reachablePositions != static_cast<int>(r.statesExplored))
+        fail.push_back("the row records " +
+                       (row.reachablePositions ? std::to_string(*row.reachablePositions) : std::string("no")) +
+                       " reachable positions, the solver finds " + std::to_string(r.statesExplored));
+}
+
 std::string sequenceNote(const std::string& s) { return " (" + std::to_string(s.size()) + " moves " + s + ")"; }
 
 Report checkLevel(const LevelFile& file, const Options& opt, const levelcheck::LevelFactsFile& facts) {
@@ -320,9 +344,11 @@ Report checkLevel(const LevelFile& file, const Options& opt, const levelcheck::L
         checkNewKinds(start, *storedShortest, *row, "stored shortest", fail);
     if (storedAll && storedAll->finished) checkNoDeadWeight(start, *storedAll, "stored all-eggs", fail);
 
-    // The solver's proof.
+    // The solver's proof; for our own levels it also counts every reachable position.
+    const bool own = row && row->rules == levelcheck::RuleSet::own;
     solver::SolveOptions so;
     so.threads = 1;
+    so.exploreAll = own;
     const auto t0 = std::chrono::steady_clock::now();
     const solver::SolveResult r = solver::solve(start, so);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -341,8 +367,11 @@ Report checkLevel(const LevelFile& file, const Options& opt, const levelcheck::L
     if (!r.allEggsPossible) fail.push_back("no finishing run takes every egg");
     if (r.moves > goal)
         fail.push_back("fewest moves " + std::to_string(r.moves) + " above the goal " + std::to_string(goal));
-    if (file.group != 0 && 2 * r.moves < goal)
+    if (own) {
+        checkOwnLevel(r, goal, *row, fail);
+    } else if (file.group != 0 && 2 * r.moves < goal) {
         fail.push_back("fewest moves " + std::to_string(r.moves) + " below half the goal " + std::to_string(goal));
+    }
     if (opt.show) {
         rep.shown = "  shortest " + r.sequence + "\n" + showSequence(start, r.sequence);
         if (r.allEggsPossible && r.allEggsSequence != r.sequence)
@@ -458,6 +487,11 @@ int main(int argc, char** argv) {
         for (const auto& f : reports[i].failures) std::printf("  FAIL %s: %s\n", files[i].name.c_str(), f.c_str());
         if (!reports[i].failures.empty()) ++broken;
     }
+    if (opt.group)
+        for (const auto& f : levelcheck::checkOwnSets(facts, *opt.group)) {
+            std::printf("  FAIL %s\n", f.c_str());
+            ++broken;
+        }
     std::printf("%zu levels, %d with broken bars\n", files.size(), broken);
     return broken ? 1 : 0;
 }

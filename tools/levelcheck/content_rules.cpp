@@ -36,7 +36,7 @@ public:
     }
 
     void run() {
-        if (early()) header();
+        if (facts_.rules == RuleSet::early) header();
         ids();
         outerRing();
         exit();
@@ -58,7 +58,9 @@ public:
 
 private:
     bool isId(int v) const { return ids_.count(v) > 0; }
-    bool early() const { return facts_.rules == RuleSet::early; }
+    // The rules of the first five episodes, which our own levels follow too.
+    bool early() const { return facts_.rules != RuleSet::later; }
+    bool own() const { return facts_.rules == RuleSet::own; }
     // The code under a record; -1 off the board.
     template <class R>
     int game(const R& r) const { return l_.onBoard(r.ySpot, r.xSpot) ? l_.cell(r.ySpot, r.xSpot) : -1; }
@@ -409,7 +411,8 @@ private:
                 ++t_.innerWalls;
                 const int want = wallPieceByNeighbours(l_.gameGrid, r, c);
                 if (v == want) continue;
-                if (v == cellWall) ++t_.plainWalls;
+                if (own()) f_.add("wall piece at " + at(r, c), to_string(want), to_string(v));
+                else if (v == cellWall) ++t_.plainWalls;
                 else ++t_.mismatchedRoundWalls;
             }
     }
@@ -421,13 +424,16 @@ private:
                 const int v = l_.cell(r, c), b = l_.background(r, c);
                 const bool deco = isCornerDecoration(b);
                 if (isWall(v)) {
-                    if (deco) ++(l_.inRing(r, c) ? t_.decorationsUnderRingWalls : t_.decorationsUnderInnerWalls);
+                    if (deco && own()) f_.add("corner decoration under the wall at " + at(r, c), "none", to_string(b));
+                    else if (deco) ++(l_.inRing(r, c) ? t_.decorationsUnderRingWalls : t_.decorationsUnderInnerWalls);
                     continue;
                 }
                 const int want = decorationFor(closedCorners(l_.gameGrid, r, c));
                 if (deco && b != want)
                     f_.add("corner decoration at " + at(r, c), want ? to_string(want) : "none", to_string(b));
-                if (!deco && want) {
+                if (!deco && want && own()) {
+                    f_.add("corner decoration at " + at(r, c), to_string(want), "none");
+                } else if (!deco && want) {
                     const bool deviceCell = (v == cellExitClosed && !l_.inRing(r, c)) || isLaserHead(v) || v == cellReverser;
                     ++(deviceCell ? t_.undecoratedDeviceCells : t_.undecoratedFloorCells);
                 }

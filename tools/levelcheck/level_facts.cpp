@@ -88,7 +88,8 @@ RuleSet ruleSet(const json& j, const std::string& where) {
     const std::string r = j.contains("rules") ? text(j, "rules", where) : "early";
     if (r == "early") return RuleSet::early;
     if (r == "later") return RuleSet::later;
-    throw FormError(where + ": rules must be early or later");
+    if (r == "own") return RuleSet::own;
+    throw FormError(where + ": rules must be early, later or own");
 }
 
 LaserPairFact laserPair(const json& j, const std::string& where) {
@@ -215,7 +216,7 @@ LevelFacts levelFacts(const json& j, RuleSet rules) {
                         "switches", "alwaysOnPairs", "alwaysOnSwitchField", "staleLaserFields", "movingDoors", "oneWays",
                         "holePairs", "counts", "lastPhase", "exitSwitchIndex", "ringLaserHeads",
                         "ringWallsBesideLaserRounded", "placement", "innerWalls", "exitId", "exitSwitchId", "decorations",
-                        "new", "chosen"});
+                        "new", "chosen", "fewestMoves", "reachablePositions"});
     f.columns = integer(j, "columns", where);
     f.rows = integer(j, "rows", where);
     f.movesGoal = integer(j, "movesGoal", where);
@@ -242,7 +243,7 @@ LevelFacts levelFacts(const json& j, RuleSet rules) {
         f.alwaysOnPairs.push_back(pair);
     }
     if (j.contains("alwaysOnSwitchField")) f.alwaysOnSwitchField = integer(j, "alwaysOnSwitchField", where);
-    else if (rules == RuleSet::early) f.alwaysOnSwitchField = board::noId;
+    else if (rules != RuleSet::later) f.alwaysOnSwitchField = board::noId;
     f.staleLaserFields = j.value("staleLaserFields", false);
     for (const auto& m : j.value("movingDoors", json::array())) {
         const std::string state = m.is_string() ? m.get<std::string>() : "";
@@ -260,11 +261,13 @@ LevelFacts levelFacts(const json& j, RuleSet rules) {
     if (j.contains("innerWalls")) f.innerWalls = integer(j, "innerWalls", where);
     if (j.contains("exitId")) f.exitId = integer(j, "exitId", where);
     if (j.contains("exitSwitchId")) f.exitSwitchId = integer(j, "exitSwitchId", where);
+    if (j.contains("fewestMoves")) f.fewestMoves = integer(j, "fewestMoves", where);
+    if (j.contains("reachablePositions")) f.reachablePositions = integer(j, "reachablePositions", where);
     if (j.contains("decorations")) f.decorations = decorations(j["decorations"], where + " decorations");
     for (const auto& k : j.value("new", json::array())) f.newKinds.push_back(k.get<std::string>());
     // Rows without the column New (the later episodes) bring nothing new.
     if (j.contains("chosen")) applyChoices(j["chosen"], f, where + " chosen");
-    if (rules == RuleSet::early && !f.oneWays && f.counts.oneWays) throw FormError(where + ": oneWays must give the directions");
+    if (rules != RuleSet::later && !f.oneWays && f.counts.oneWays) throw FormError(where + ": oneWays must give the directions");
     return f;
 }
 
@@ -295,7 +298,8 @@ LevelSetFacts setFacts(const json& j) {
         where += " levels " + std::to_string(e.firstLevel) + " to " + std::to_string(e.lastLevel);
     }
     std::vector<const char*> keys{"episode", "levels", "rules", "columns", "rows", "movesGoal", "snakeLength", "totals",
-                                  "gameCodes", "bgCodes", "everyCodeUsed", "decorations", "wallDecorationLevels", "idRange"};
+                                  "gameCodes", "bgCodes", "everyCodeUsed", "decorations", "wallDecorationLevels", "idRange",
+                                  "everyKindTwice", "largestBoards", "medianAtLeast"};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) == keys.end())
             throw FormError(where + ": unknown key \"" + it.key() + "\"");
@@ -318,12 +322,17 @@ LevelSetFacts setFacts(const json& j) {
     if (j.contains("decorations")) e.decorations = decorations(j["decorations"], where + " decorations");
     e.wallDecorationLevels = codeSet(j, "wallDecorationLevels", where);
     if (j.contains("idRange")) e.idRange = range(j, "idRange", where);
+    e.everyKindTwice = j.value("everyKindTwice", false);
+    e.largestBoards = integerOr(j, "largestBoards", 0, where);
+    if (j.contains("medianAtLeast")) e.medianAtLeast = integer(j, "medianAtLeast", where);
     return e;
 }
 
 void problem(std::vector<Finding>& out, const std::string& fact, const std::string& expected, const std::string& found) {
     out.push_back({"data file", fact, expected, found});
 }
+
+}  // namespace
 
 // The kinds of the column New, in the order the tables name them.
 const std::vector<std::string>& kindNames() {
@@ -353,6 +362,8 @@ std::set<std::string> kindsOf(const LevelFacts& f) {
     if (f.holePairs) k.insert("hole pair");
     return k;
 }
+
+namespace {
 
 std::string joined(const std::set<std::string>& s) {
     std::string out;
@@ -481,9 +492,10 @@ LevelFactsFile parseLevelFacts(const std::string& jsonText, std::vector<Finding>
         try {
             // A row follows the rules of the sets that cover it.
             const int group = l.is_object() && l.contains("group") && l["group"].is_number_integer() ? l["group"].get<int>() : -1;
+            const int level = l.is_object() && l.contains("level") && l["level"].is_number_integer() ? l["level"].get<int>() : -1;
             RuleSet rules = RuleSet::early;
             for (const auto& s : out.sets)
-                if (s.episode == group) rules = s.rules;
+                if (s.covers(group, level)) rules = s.rules;
             LevelFactsFile one;
             one.levels.push_back(levelFacts(l, rules));
             out.add(std::move(one), problems);
@@ -534,6 +546,8 @@ void checkLevelFacts(const LevelFactsFile& facts, std::vector<Finding>& problems
         std::string where = "episode " + std::to_string(e.episode);
         if (e.firstLevel != 0 || e.lastLevel != 14)
             where += " levels " + std::to_string(e.firstLevel) + " to " + std::to_string(e.lastLevel);
+        // Our own sets fill up as their levels are designed: their totals bind once complete.
+        if (e.rules == RuleSet::own && sum["levels"] < e.levelCount()) continue;
         if (sum["levels"] != e.levelCount())
             problem(problems, where + " levels", std::to_string(e.levelCount()) + " (episode table)", std::to_string(sum["levels"]) + " (level rows)");
         for (const auto& [name, table] : e.totals)

@@ -50,9 +50,11 @@ struct DecorationFacts {
     std::optional<int> onItems;           // under eggs, food, holes or the snake
 };
 
-// Which of the content rules hold: those of the first five episodes, or the looser ones
-// of the later episodes, whose tables state their own facts instead.
-enum class RuleSet { early, later };
+// Which of the content rules hold: those of the first five episodes; the looser ones of
+// the later episodes, whose tables state their own facts instead; or, for the levels of our
+// own design, those of the first five episodes without their header ranges and with the
+// wall pieces and corner decorations exactly as the walls give them.
+enum class RuleSet { early, later, own };
 
 struct LevelFacts {
     int group = 0, level = 0;
@@ -80,6 +82,8 @@ struct LevelFacts {
     std::optional<int> exitId, exitSwitchId;   // where the tables give the record ids
     DecorationFacts decorations;
     std::vector<std::string> newKinds;
+    std::optional<int> fewestMoves;          // the solver's, recorded for our own levels
+    std::optional<int> reachablePositions;   // standing positions reachable from the start
 };
 
 // A run of levels of one episode (the whole episode or a half) with the totals and
@@ -95,10 +99,20 @@ struct LevelSetFacts {
     DecorationFacts decorations;
     std::optional<std::set<int>> wallDecorationLevels;   // exactly the levels with decorations under walls
     std::optional<std::array<int, 2>> idRange;          // every record id lies in it
+    // Bars of our own sets, once complete: each kind in two levels at least, so many
+    // boards of the largest size, a median of the fewest moves at least so high.
+    bool everyKindTwice = false;
+    int largestBoards = 0;
+    std::optional<int> medianAtLeast;
 
     bool covers(int group, int level) const { return group == episode && level >= firstLevel && level <= lastLevel; }
     int levelCount() const { return lastLevel - firstLevel + 1; }
 };
+
+// The kinds of board element and device a level holds, by the names of the column New
+// ("small food", "held switch", "laser pair always on", ...), and all those names.
+std::set<std::string> kindsOf(const LevelFacts& level);
+const std::vector<std::string>& kindNames();
 
 // The totals a level row adds to its sets, by name ("eggs", "oneShotSwitches", ...); a
 // total that the row leaves open (arrow directions not given) is missing.

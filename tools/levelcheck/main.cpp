@@ -1,21 +1,29 @@
-// quillop-levelcheck: checks level definitions against the content rules and the episode
-// tables (tools/leveldata/episodes0-3.json).
+// quillop-levelcheck: checks level definitions against the content rules and the level
+// facts (tools/leveldata/*.json), or writes the facts of our own levels.
 //
 //   quillop-levelcheck --data FILE... [--dir DIR] [--allow-missing | --allow-missing-in G...]
+//   quillop-levelcheck --data FILE... [--dir DIR] --write-facts FILE [NAME...]
 //
 // Without --dir it checks the definitions embedded in the game; with it, the files
 // group<G>level<L>.txt in DIR. Exit status 0 when nothing is broken.
 #include <algorithm>
+#include <map>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "board/level_loader.h"
 #include "board/level_name.h"
 #include "definition_reading.h"
+#include "fact_writer.h"
 #include "level_facts.h"
 #include "level_set_check.h"
 #include "tools/common/text_file.h"
+#include "tools/solver/solver.h"
 
 namespace {
 
@@ -26,8 +34,70 @@ std::optional<int> episodeNumber(const std::string& text) {
 
 int usage() {
     std::cerr << "usage: quillop-levelcheck --data FILE [--data FILE...] [--dir DIR]\n"
-                 "                          [--allow-missing | --allow-missing-in G...]\n";
+                 "                          [--allow-missing | --allow-missing-in G...]\n"
+                 "       quillop-levelcheck --data FILE... [--dir DIR] --write-facts FILE [NAME...]\n";
     return 2;
+}
+
+// Writes the rows of our own levels into `file`: those that have no row yet, and those
+// named. Each row states what its level holds and what the solver found.
+int writeFacts(const std::filesystem::path& file, const levelcheck::LevelFactsFile& facts,
+               const std::vector<levelcheck::DefinitionSource>& sources, const std::set<std::string>& names) {
+    using namespace levelcheck;
+    const auto text = tools::readTextFile(file);
+    if (!text) {
+        std::cerr << file.string() << ": cannot be read\n";
+        return 2;
+    }
+    nlohmann::ordered_json root = nlohmann::ordered_json::parse(*text);
+    std::map<std::pair<int, int>, nlohmann::ordered_json> rows;
+    for (const auto& r : root["levels"]) rows[{r["group"].get<int>(), r["level"].get<int>()}] = r;
+    int written = 0, failed = 0;
+    for (const auto& source : sources) {
+        const auto name = board::parseRoutineName(source.name);
+        if (!name) continue;
+        const bool own = std::any_of(facts.sets.begin(), facts.sets.end(), [&](const LevelSetFacts& s) {
+            return s.rules == RuleSet::own && s.covers(name->group, name->level);
+        });
+        if (!own || (facts.find(name->group, name->level) && !names.count(source.name))) continue;
+        Findings f(levelPlace(name->group, name->level));
+        const auto data = readDefinition(source, f);
+        board::Board start;
+        if (!data || !board::loadLevel(start, *data, board::LoadContext{})) {
+            for (const auto& x : f.list()) std::cout << x.text() << "\n";
+            ++failed;
+            continue;
+        }
+        solver::SolveOptions options;
+        options.exploreAll = true;
+        options.maxStates = 5'000'000;
+        const solver::SolveResult solved = solver::solve(start, options);
+        if (!solved.complete || !solved.solvable) {
+            std::cout << f.where() << ": " << (solved.complete ? "cannot be finished" : "too many positions to count") << "\n";
+            ++failed;
+            continue;
+        }
+        rows[{name->group, name->level}] = factsRowOf(name->group, name->level, *data, solved.moves, solved.statesExplored);
+        ++written;
+    }
+    std::string out = "{\n  \"format\": " + root["format"].dump() + ",\n  \"episodes\": [\n";
+    for (std::size_t i = 0; i < root["episodes"].size(); ++i) out += (i ? ",\n    " : "    ") + root["episodes"][i].dump();
+    out += "\n  ],\n  \"levels\": [\n";
+    bool first = true;
+    for (const auto& [key, row] : rows) {
+        out += (first ? "    " : ",\n    ") + row.dump();
+        first = false;
+    }
+    out += "\n  ]\n}\n";
+    std::ofstream file_out(file, std::ios::binary | std::ios::trunc);
+    file_out << out;
+    file_out.close();
+    if (!file_out) {
+        std::cerr << file.string() << ": cannot be written\n";
+        return 2;
+    }
+    std::cout << written << " rows written to " << file.string() << ", " << failed << " levels without a row\n";
+    return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -38,6 +108,8 @@ int main(int argc, char** argv) {
     std::string dir;
     bool allowMissing = false;
     std::set<int> missingAllowedIn;   // episodes whose definitions may be missing
+    std::optional<std::filesystem::path> factsOut;
+    std::set<std::string> factsFor;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--data" && i + 1 < argc) dataFiles.emplace_back(argv[++i]);
@@ -45,9 +117,12 @@ int main(int argc, char** argv) {
         else if (a == "--allow-missing") allowMissing = true;
         else if (a == "--allow-missing-in" && i + 1 < argc && episodeNumber(argv[i + 1]))
             missingAllowedIn.insert(*episodeNumber(argv[++i]));
+        else if (a == "--write-facts" && i + 1 < argc) factsOut = argv[++i];
+        else if (factsOut && board::isRoutineName(a)) factsFor.insert(a);
         else return usage();
     }
     if (dataFiles.empty()) return usage();
+    if (factsOut && std::find(dataFiles.begin(), dataFiles.end(), *factsOut) == dataFiles.end()) dataFiles.push_back(*factsOut);
 
     std::vector<Finding> problems;
     const LevelFactsFile facts = readLevelFacts(dataFiles, problems);
@@ -79,6 +154,8 @@ int main(int argc, char** argv) {
         }
         std::sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     }
+
+    if (factsOut) return writeFacts(*factsOut, facts, sources, factsFor);
 
     // Episodes the data file does not cover (the bonus level) are named and passed over.
     std::erase_if(sources, [&](const DefinitionSource& s) {

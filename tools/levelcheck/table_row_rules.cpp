@@ -8,7 +8,7 @@
 #include "board/devices.h"
 #include "board/snake_pieces.h"
 #include "board/wall_pieces.h"
-#include "laser_pairs.h"
+#include "wiring.h"
 
 namespace levelcheck {
 namespace {
@@ -24,14 +24,6 @@ std::string directions(std::vector<int> d) {
     for (int x : d) s += (s.empty() ? "" : ", ") + std::string(directionName(x));
     return s.empty() ? "none" : s;
 }
-
-struct PairSeen {
-    bool vertical;
-    int listedAngle;   // -1: no head listed
-    int beamCells;
-    bool paired;
-    bool matched = false;
-};
 
 std::string pairText(bool vertical, std::optional<int> listed, std::optional<int> beam, std::optional<bool> paired) {
     std::string s = vertical ? "vertical" : "horizontal";
@@ -80,43 +72,8 @@ void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) 
     f.expectEqual("saw blades", e.blades, cells[cellBlade]);
 
     // Driving switches, with what each drives; by colour slot where the row gives it.
-    Findings quiet(f.where());   // the pairing faults are reported by the content rules
-    const auto pairs = findLaserPairs(l, quiet);
-    std::map<int, std::size_t> pairOfHead;   // laser id -> pair index
-    std::vector<PairSeen> pairSeen;
-    for (std::size_t p = 0; p < pairs.size(); ++p) {
-        const auto& first = l.laserHeads[pairs[p].first];
-        const auto& second = l.laserHeads[pairs[p].second];
-        pairOfHead[first.id] = p;
-        pairOfHead[second.id] = p;
-        pairSeen.push_back({pairs[p].vertical, -1, static_cast<int>(pairs[p].beam.size()),
-                            first.partnerId == second.id || second.partnerId == first.id});
-    }
-    std::vector<bool> pairDriven(pairs.size(), false);
-    struct SwitchSeen {
-        const SwitchRecord* record;
-        int doors = 0;
-        std::vector<PairSeen> pairs;
-        bool matched = false;
-    };
-    std::vector<SwitchSeen> found;
-    for (const auto& s : l.switches) {
-        if (s.switchType == switchExit) continue;
-        SwitchSeen seen{&s, 0, {}, false};
-        for (int d : s.linkInfo) {
-            if (std::any_of(l.regularDoors.begin(), l.regularDoors.end(), [&](const RegularDoorRecord& r) { return r.id == d; }))
-                ++seen.doors;
-            const auto p = pairOfHead.find(d);
-            if (p != pairOfHead.end()) {
-                pairDriven[p->second] = true;
-                const auto head = std::find_if(l.laserHeads.begin(), l.laserHeads.end(), [&](const LaserHeadRecord& r) { return r.id == d; });
-                PairSeen ps = pairSeen[p->second];
-                ps.listedAngle = head->angle;
-                seen.pairs.push_back(ps);
-            }
-        }
-        found.push_back(std::move(seen));
-    }
+    Wiring wiring = wiringOf(l);
+    auto& found = wiring.switches;
     // The switch a row's switch stands for: the one of its slot, else the first of its kind
     // that drives as many doors and pairs.
     auto matchFor = [&](const SwitchFact& want) -> SwitchSeen* {
@@ -166,9 +123,7 @@ void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) 
                   kindName(s.record->switchType));
 
     // Always-on pairs: the pairs that no switch drives.
-    std::vector<PairSeen> alwaysOn;
-    for (std::size_t p = 0; p < pairs.size(); ++p)
-        if (!pairDriven[p]) alwaysOn.push_back(pairSeen[p]);
+    auto& alwaysOn = wiring.alwaysOn;
     int wantVertical = 0, wantHorizontal = 0, foundVertical = 0, foundHorizontal = 0;
     for (const auto& p : t.alwaysOnPairs) ++(p.vertical ? wantVertical : wantHorizontal);
     for (const auto& p : alwaysOn) ++(p.vertical ? foundVertical : foundHorizontal);

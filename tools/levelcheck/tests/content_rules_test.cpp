@@ -29,15 +29,9 @@ Outcome check(const Fixture& fixture, const LevelFacts& facts) {
     return out;
 }
 
-std::string all(const std::vector<Finding>& findings) {
-    std::string s;
-    for (const auto& f : findings) s += f.text() + "\n";
-    return s;
-}
-
 TEST(ContentRules, ValidFixturePasses) {
     const auto out = check(validFixture(), validFacts());
-    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+    EXPECT_TRUE(out.findings.empty()) << allText(out.findings);
     EXPECT_EQ(out.tally.plainWalls + out.tally.mismatchedRoundWalls + out.tally.undecoratedFloorCells, 0);
 }
 
@@ -57,7 +51,7 @@ TEST_P(BrokenLevel, IsReported) {
     LevelFacts facts = validFacts();
     GetParam().breakIt(fixture, facts);
     const auto out = check(fixture, facts);
-    const std::string text = all(out.findings);
+    const std::string text = allText(out.findings);
     EXPECT_NE(text.find(GetParam().expectedText), std::string::npos) << "findings were:\n" << text;
 }
 
@@ -181,9 +175,9 @@ TEST_P(LaterLevel, PassesOnlyUnderTheLaterRules) {
     GetParam().breakIt(fixture, facts);
     facts.rules = RuleSet::later;
     const auto later = check(fixture, facts);
-    EXPECT_TRUE(later.findings.empty()) << all(later.findings);
+    EXPECT_TRUE(later.findings.empty()) << allText(later.findings);
     facts.rules = RuleSet::early;
-    const std::string early = all(check(fixture, facts).findings);
+    const std::string early = allText(check(fixture, facts).findings);
     EXPECT_NE(early.find(GetParam().expectedText), std::string::npos) << early;
 }
 
@@ -227,7 +221,7 @@ TEST(ContentRules, ASwitchWithoutASlotIsMatchedByWhatItDrives) {
     t.switches[0].slot.reset();
     t.switches[1].slot.reset();
     const auto out = check(validFixture(), t);
-    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+    EXPECT_TRUE(out.findings.empty()) << allText(out.findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenLevel, ::testing::ValuesIn(kBrokenCases),
@@ -246,13 +240,13 @@ TEST(ContentRules, RingLaserHeadMustFireInward) {
     t.ringLaserHeads = 1;
     t.switches[0].laserPairs[0].beamCells = 4;
     auto out = check(f, t);
-    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+    EXPECT_TRUE(out.findings.empty()) << allText(out.findings);
 
     f.gameOverride[{0, 5}] = 240;
     f.lasers[0].angle = 0;
     out = check(f, t);
-    EXPECT_NE(all(out.findings).find("ring laser head at (column 5, row 0): expected firing into the board, found up"), std::string::npos)
-        << all(out.findings);
+    EXPECT_NE(allText(out.findings).find("ring laser head at (column 5, row 0): expected firing into the board, found up"), std::string::npos)
+        << allText(out.findings);
 }
 
 TEST(ContentRules, RingWallsBesideTheRingHeadAreRoundedWhereTheRowSaysSo) {
@@ -268,16 +262,16 @@ TEST(ContentRules, RingWallsBesideTheRingHeadAreRoundedWhereTheRowSaysSo) {
     t.ringWallsBesideLaserRounded = true;
     t.switches[0].laserPairs[0].beamCells = 4;
     auto out = check(f, t);
-    EXPECT_NE(all(out.findings).find("ring wall beside the ring laser head at (column 4, row 0): expected a rounded wall piece, found 105"),
+    EXPECT_NE(allText(out.findings).find("ring wall beside the ring laser head at (column 4, row 0): expected a rounded wall piece, found 105"),
               std::string::npos)
-        << all(out.findings);
+        << allText(out.findings);
     f.gameOverride[{0, 4}] = 111;
     f.gameOverride[{0, 6}] = 113;
     // The floor below them loses the corners that the rounded pieces no longer close.
     f.bgOverride[{1, 4}] = 0;
     f.bgOverride[{1, 6}] = 0;
     out = check(f, t);
-    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+    EXPECT_TRUE(out.findings.empty()) << allText(out.findings);
 }
 
 TEST(ContentRules, WallAndDecorationDeparturesAreCountedNotReported) {
@@ -286,7 +280,7 @@ TEST(ContentRules, WallAndDecorationDeparturesAreCountedNotReported) {
     f.bgOverride[{1, 1}] = 0;       // a floor cell without its decoration
     f.bgOverride[{0, 3}] = 405;     // a decoration under a ring wall
     const auto out = check(f, validFacts());
-    EXPECT_TRUE(out.findings.empty()) << all(out.findings);
+    EXPECT_TRUE(out.findings.empty()) << allText(out.findings);
     EXPECT_EQ(out.tally.plainWalls, 1);
     EXPECT_EQ(out.tally.undecoratedFloorCells, 1);
     EXPECT_EQ(out.tally.decorationsUnderRingWalls, 1);

@@ -8,12 +8,6 @@
 namespace levelcheck::test {
 namespace {
 
-std::string all(const Findings& f) {
-    std::string s;
-    for (const auto& x : f.list()) s += x.text() + "\n";
-    return s;
-}
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -25,7 +19,7 @@ TEST(DefinitionReading, ReadsWhatTheLoaderReads) {
     Findings f("fixture");
     const auto d = readDefinition(validFixture().source(), f);
     ASSERT_TRUE(d.has_value());
-    EXPECT_TRUE(f.empty()) << all(f);
+    EXPECT_TRUE(f.empty()) << allText(f);
     EXPECT_EQ(d->gameSizeX, 12);
     EXPECT_EQ(d->gameSizeY, 8);
     ASSERT_EQ(d->switches.size(), 3u);
@@ -47,7 +41,7 @@ TEST(DefinitionReading, UnansweredHoleCountReadsAsNone) {
     Findings f("fixture");
     const auto d = readDefinition(fx.source(), f);
     ASSERT_TRUE(d.has_value());
-    EXPECT_TRUE(f.empty()) << all(f);
+    EXPECT_TRUE(f.empty()) << allText(f);
     EXPECT_FALSE(d->holeCountAnswered);
     EXPECT_EQ(d->lastPhase(), 16);
 }
@@ -70,7 +64,7 @@ TEST_P(BrokenForm, IsReported) {
     s.text = replaced(s.text, GetParam().from, GetParam().to);
     Findings f("fixture");
     (void)readDefinition(s, f);
-    EXPECT_NE(all(f).find(GetParam().expectedText), std::string::npos) << all(f);
+    EXPECT_NE(allText(f).find(GetParam().expectedText), std::string::npos) << allText(f);
 }
 
 const FormCase kFormCases[] = {
@@ -104,7 +98,7 @@ TEST(DefinitionReading, ExitCountOtherThanOneIsReadAsTheLoaderDoes) {
     Findings f("fixture");
     const auto d = readDefinition(fx.source(), f);
     ASSERT_TRUE(d.has_value());
-    EXPECT_TRUE(f.empty()) << all(f);
+    EXPECT_TRUE(f.empty()) << allText(f);
     EXPECT_EQ(d->exits.size(), 2u);
     EXPECT_EQ(d->regularDoors.size(), 1u);
 }

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "level_facts.h"
+#include "level_fixture.h"
 
 namespace levelcheck {
 namespace {
+
+using test::allText;
 
 std::string shippedData() {
     std::ifstream in(QUILLOP_LEVEL_FACTS);
@@ -17,17 +20,11 @@ std::string shippedData() {
     return s.str();
 }
 
-std::string all(const std::vector<Finding>& v) {
-    std::string s;
-    for (const auto& f : v) s += f.text() + "\n";
-    return s;
-}
-
 TEST(LevelFacts, TheShippedTablesAgreeWithTheEpisodeTotals) {
     std::vector<Finding> problems;
     const auto facts = parseLevelFacts(shippedData(), problems);
     checkLevelFacts(facts, problems);
-    EXPECT_TRUE(problems.empty()) << all(problems);
+    EXPECT_TRUE(problems.empty()) << allText(problems);
     ASSERT_EQ(facts.levels.size(), 60u);
     int eggs[4] = {};
     int noHolePhase = 0;
@@ -60,7 +57,7 @@ TEST(LevelFacts, TheLaterTablesAgreeWithTheirTotalsAndFollowTheFirst) {
     LevelFactsFile facts = parseLevelFacts(shippedData(), problems);
     facts.add(parseLevelFacts(laterData(), problems), problems);
     checkLevelFacts(facts, problems);
-    EXPECT_TRUE(problems.empty()) << all(problems);
+    EXPECT_TRUE(problems.empty()) << allText(problems);
     ASSERT_EQ(facts.levels.size(), 107u);
     std::map<int, int> eggs;
     for (const auto& l : facts.levels) eggs[l.group] += l.eggs;
@@ -91,7 +88,7 @@ TEST_P(BrokenData, IsReported) {
     std::vector<Finding> problems;
     const auto facts = parseLevelFacts(text, problems);
     checkLevelFacts(facts, problems);
-    EXPECT_NE(all(problems).find(GetParam().expectedText), std::string::npos) << all(problems);
+    EXPECT_NE(allText(problems).find(GetParam().expectedText), std::string::npos) << allText(problems);
 }
 
 const DataCase kDataCases[] = {
@@ -122,7 +119,7 @@ TEST_P(BrokenLaterData, IsReported) {
     std::vector<Finding> problems;
     const auto facts = parseLevelFacts(text, problems);
     checkLevelFacts(facts, problems);
-    EXPECT_NE(all(problems).find(GetParam().expectedText), std::string::npos) << all(problems);
+    EXPECT_NE(allText(problems).find(GetParam().expectedText), std::string::npos) << allText(problems);
 }
 
 const DataCase kLaterDataCases[] = {
@@ -161,7 +158,7 @@ TEST(LevelFacts, DirectionTotalsWaitForEveryRowsDirections) {
         std::vector<Finding> problems;
         const auto facts = parseLevelFacts(head + row(0, R"("oneWays": ["up"], )") + ", " + row(1, c.second) + "]}", problems);
         checkLevelFacts(facts, problems);
-        const std::string text = all(problems);
+        const std::string text = allText(problems);
         EXPECT_EQ(text.find("episode 9 levels 0 to 1 oneWaysUp: expected 1 (episode table), found 2 (level rows)") != std::string::npos,
                   c.reported)
             << c.second << "\n" << text;

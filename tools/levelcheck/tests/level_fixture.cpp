@@ -89,6 +89,12 @@ board::LevelData Fixture::data() const {
     return d;
 }
 
+std::string allText(const std::vector<Finding>& findings) {
+    std::string s;
+    for (const auto& f : findings) s += f.text() + "\n";
+    return s;
+}
+
 DefinitionSource Fixture::source() const {
     const std::string name = routineName(group, level);
     return {name, name + ".txt", writeLevelDefinition(data())};

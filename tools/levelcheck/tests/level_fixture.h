@@ -42,6 +42,10 @@ struct Fixture {
     DefinitionSource source() const;
 };
 
+// Findings one to a line, for failure messages and for searching them.
+std::string allText(const std::vector<Finding>& findings);
+inline std::string allText(const Findings& findings) { return allText(findings.list()); }
+
 // A level that obeys every rule: an exit switch, a held switch driving a vertical laser
 // pair, a one-shot switch driving a regular door, a hole pair, a one-way arrow, a closed
 // moving door, one egg and a snake of three heading left.

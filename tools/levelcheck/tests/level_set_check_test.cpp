@@ -8,12 +8,6 @@
 namespace levelcheck::test {
 namespace {
 
-std::string all(const std::vector<Finding>& v) {
-    std::string s;
-    for (const auto& f : v) s += f.text() + "\n";
-    return s;
-}
-
 // One episode of fifteen copies of the valid fixture, 15 eggs in all.
 LevelFactsFile oneEpisode() {
     LevelFactsFile facts;
@@ -41,7 +35,7 @@ std::vector<DefinitionSource> fifteenDefinitions() {
 
 TEST(LevelSetCheck, NoDefinitionsYetPassesWhenMissingOnesAreAllowed) {
     const auto report = checkLevelSet(oneEpisode(), {}, {0});
-    EXPECT_TRUE(report.findings.empty()) << all(report.findings);
+    EXPECT_TRUE(report.findings.empty()) << allText(report.findings);
     EXPECT_EQ(report.levelsChecked, 0);
     EXPECT_EQ(report.levelsMissing, 15);
 }
@@ -54,7 +48,7 @@ TEST(LevelSetCheck, MissingDefinitionsFailOtherwise) {
 
 TEST(LevelSetCheck, CompleteEpisodePasses) {
     const auto report = checkLevelSet(oneEpisode(), fifteenDefinitions(), {});
-    EXPECT_TRUE(report.findings.empty()) << all(report.findings);
+    EXPECT_TRUE(report.findings.empty()) << allText(report.findings);
     EXPECT_EQ(report.levelsChecked, 15);
 }
 
@@ -62,7 +56,7 @@ TEST(LevelSetCheck, EpisodeEggTotalIsChecked) {
     LevelFactsFile facts = oneEpisode();
     facts.sets[0].totals["eggs"] = 16;
     const auto report = checkLevelSet(facts, fifteenDefinitions(), {});
-    ASSERT_EQ(report.findings.size(), 1u) << all(report.findings);
+    ASSERT_EQ(report.findings.size(), 1u) << allText(report.findings);
     EXPECT_EQ(report.findings[0].text(), "episode 0: eggs over the levels (collectibles): expected 16, found 15");
 }
 
@@ -72,7 +66,7 @@ TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
     Fixture stray = validFixture();
     stray.group = 7;
     sources.push_back(stray.source());
-    const std::string text = all(checkLevelSet(oneEpisode(), sources, {}).findings);
+    const std::string text = allText(checkLevelSet(oneEpisode(), sources, {}).findings);
     EXPECT_NE(text.find("group 0 level 3: definition: expected one, found two"), std::string::npos) << text;
     EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file, found none"), std::string::npos) << text;
 }

@@ -7,10 +7,12 @@
 
 namespace board {
 
-void mainStep(Board& b, std::optional<int> swipe) {
-    if (b.finished || b.length <= 0) return;
+bool mainStep(Board& b, std::optional<int> swipe) {
+    // A finished attempt has no snake left; the editor may place a new one before any reset.
+    if (b.length <= 0) return true;
     if (b.mySpeed == 0 && b.length > 1 && swipe) trySwipe(b, *swipe);
-    if (b.mySpeed == 1) moveSnake(b);
+    if (b.mySpeed == 1) return moveSnake(b);
+    return true;
 }
 
 void stepFrame(Board& b, std::optional<int> swipe) {

@@ -14,8 +14,10 @@
 
 namespace board {
 
-// Step 1, while the level runs (not frozen, not finished).
-void mainStep(Board& b, std::optional<int> swipe);
+// Step 1, the board owner's part: `Main` runs it while the level runs (not frozen, not
+// finished), the editor's play-test on every frame. False when the frame ends the owner's
+// step at once (moveSnake).
+bool mainStep(Board& b, std::optional<int> swipe);
 
 // Steps 1 to 3.
 void stepFrame(Board& b, std::optional<int> swipe = std::nullopt);

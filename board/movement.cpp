@@ -29,21 +29,28 @@ void stopWith(Board& b, BoardSound s) {
 // A plain step may grow: growth is owed, or the level grows the snake on every step.
 bool plainStepGrows(const Board& b) { return b.lengthChange > 0 || b.growMode == 1; }
 
+// A sound of the slide's own rules; the editor's play-test leaves it out.
+void ownSound(Board& b, BoardSound s, bool quiet) {
+    if (!quiet) playSound(b, s);
+}
+
 // The head pushes the block in (r, c) on. A hole right behind the block passes it through
 // its pair only when the head pushes straight; beyond a pair a hole takes no block.
-void pushBlock(Board& b, int d, int r, int c, bool holeMayPass) {
+void pushBlock(Board& b, int d, int r, int c, bool holeMayPass, bool quiet) {
     const int br = r + rowStep(d), bc = c + colStep(d);
     const int beyond = b.cell(br, bc);
     if (beyond == cellHole && holeMayPass) {
         if (!partnerHoleAt(b, br, bc)) {   // a hole without a partner is a wall
-            stopWith(b, BoardSound::moveBlockHit);
+            ownSound(b, BoardSound::moveBlockHit, quiet);
+            b.mySpeed = 0;
             return;
         }
         if (holeBlockPassage(b, d)) snakeStep(b, r, c, plainStepGrows(b));
         return;
     }
     if (!isPushTarget(beyond, d)) {
-        stopWith(b, BoardSound::moveBlockHit);
+        ownSound(b, BoardSound::moveBlockHit, quiet);
+        b.mySpeed = 0;
         return;
     }
     b.setCell(br, bc, cellBlock);
@@ -55,8 +62,8 @@ void pushBlock(Board& b, int d, int r, int c, bool holeMayPass) {
 }
 
 // The head hits a reverser; head and tail swap.
-void reverseAtReverser(Board& b) {
-    playSound(b, BoardSound::reverse);
+void reverseAtReverser(Board& b, bool quiet) {
+    ownSound(b, BoardSound::reverse, quiet);
     b.mySpeed = 0;
     b.touch = 0;
     const int L = b.length;
@@ -83,7 +90,7 @@ void reverseAtReverser(Board& b) {
 }
 
 // The sliding head wears down a break block.
-void hitBreakBlock(Board& b, int r, int c) {
+void hitBreakBlock(Board& b, int r, int c, bool quiet) {
     const int code = b.cell(r, c) - 1;
     if (code < cellBreakBlock) {
         playSound(b, BoardSound::blockBreak);
@@ -91,14 +98,24 @@ void hitBreakBlock(Board& b, int r, int c) {
         b.setCell(r, c, cellEmpty);
     } else {
         b.setCell(r, c, code);
-        playSound(b, BoardSound::countBlock);
+        ownSound(b, BoardSound::countBlock, quiet);
     }
     b.mySpeed = 0;
 }
 
 // The head stops against the cell next to it; running into its own body may meet an
-// achievement.
-void stopAgainst(Board& b, int n) {
+// achievement, though not in the editor. False when the stop ends the owner's step: a one-way
+// arrow of another direction, which the editor meets in silence.
+bool stopAgainst(Board& b, int n, int d) {
+    if (isOtherArrow(n, d)) {
+        ownSound(b, BoardSound::normHit, b.creator);
+        b.mySpeed = 0;
+        return false;
+    }
+    if (b.creator) {
+        stopWith(b, BoardSound::normHit);
+        return true;
+    }
     if (isTailPiece(n)) grantAchievement(b, 45);
     if (isSnakePiece(n)) {
         const int r = b.headRow(), c = b.headCol();
@@ -107,11 +124,13 @@ void stopAgainst(Board& b, int n) {
             grantAchievement(b, 46);
     }
     stopWith(b, BoardSound::normHit);
+    return true;
 }
 
 // A death frame in front of the deadly cell: the blood sprays from the cell the head comes
-// from, farther each frame, and two segments drain away.
-void deathFrame(Board& b, int d, const Approach& a) {
+// from, farther each frame, and two segments drain away. The editor counts no death of its own
+// slide; one beyond a pair counts, as the passage does.
+void deathFrame(Board& b, int d, const Approach& a, bool quiet) {
     const int n = a.code;
     const bool saw = n == cellBlade || n == cellBladeBloody;   // read before the blade turns bloody
     if (n == cellBlade) b.setCell(a.r, a.c, cellBladeBloody);
@@ -125,12 +144,9 @@ void deathFrame(Board& b, int d, const Approach& a) {
         playSound(b, BoardSound::death);
         b.dead = 1;
         startShake(b);
-        if (saw) {
-            statAdd(b, save::kStSaw);
-            grantAchievement(b, 52);
-        } else {
-            statAdd(b, save::kStLaser);
-            grantAchievement(b, 53);
+        if (!quiet) {
+            statAdd(b, saw ? save::kStSaw : save::kStLaser);
+            grantAchievement(b, saw ? 52 : 53);
         }
     }
     b.deadCount += 1;
@@ -144,34 +160,36 @@ void countPassage(Board& b) {
 }
 
 // The head meets a cell: the cell rules, the same whichever way the head comes. Inlined in
-// both callers: the slide runs it for every cell, the solver for millions.
-[[gnu::always_inline]] inline void meetCell(Board& b, int d, const Approach& a) {
+// both callers: the slide runs it for every cell, the solver for millions. False when the
+// frame ends the owner's step.
+[[gnu::always_inline]] inline bool meetCell(Board& b, int d, const Approach& a) {
     const int n = a.code;
+    // The editor's play-test is quiet where only the level's own slide sounds or counts; the
+    // passage through a pair sounds and counts in the editor too.
+    const bool quiet = b.creator && !a.throughPair;
     if (stopsSlidingHead(n, d)) {
-        if (a.throughPair)
-            stopWith(b, BoardSound::normHit);
-        else
-            stopAgainst(b, n);
-        return;
+        if (!a.throughPair) return stopAgainst(b, n, d);
+        stopWith(b, BoardSound::normHit);
+        return true;
     }
     if (isDeadly(n)) {
-        deathFrame(b, d, a);
-        return;
+        deathFrame(b, d, a, quiet);
+        return true;
     }
     // From beyond a pair the head does not touch the cell it meets: a reverser turns nothing
     // and a break block takes no hit. A hole met there takes nothing either (one straight
     // ahead is passed before it is met).
     if (n == cellHole || (a.throughPair && (isReverser(n) || isBreakBlock(n)))) {
         stopWith(b, BoardSound::normHit);
-        return;
+        return true;
     }
     if (isReverser(n)) {
-        reverseAtReverser(b);
-        return;
+        reverseAtReverser(b, quiet);
+        return true;
     }
     if (isBreakBlock(n)) {
-        hitBreakBlock(b, a.r, a.c);
-        return;
+        hitBreakBlock(b, a.r, a.c, quiet);
+        return true;
     }
     // The head goes in, or pushes the block there on.
     switch (n) {
@@ -190,31 +208,33 @@ void countPassage(Board& b) {
     // A passage counts before a block beyond the partner is known to move.
     if (a.throughPair) countPassage(b);
     if (n == cellBlock) {
-        pushBlock(b, d, a.r, a.c, !a.throughPair);
+        pushBlock(b, d, a.r, a.c, !a.throughPair, quiet);
     } else if (n == cellExitOpen) {
-        playSound(b, BoardSound::levelPass);
+        ownSound(b, BoardSound::levelPass, quiet);
         snakeStep(b, a.r, a.c, b.lengthChange > 0);   // only owed growth: grow mode stops at the exit
     } else {
         snakeStep(b, a.r, a.c, plainStepGrows(b));
     }
+    return true;
 }
 
 }  // namespace
 
-void moveSnake(Board& b) {
-    if (b.length <= 0) return;
+bool moveSnake(Board& b) {
+    if (b.length <= 0) return true;
     if (b.Exit) {
         exitDrainFrame(b);
-        return;
+        return true;
     }
     const int d = b.myDirection;
     const int r = b.headRow(), c = b.headCol();
     const int ar = r + rowStep(d), ac = c + colStep(d);
     const int n = b.cell(ar, ac);
-    if (n == cellHole)
+    if (n == cellHole) {
         holePassage(b, d);
-    else
-        meetCell(b, d, {n, ar, ac, r, c, false});
+        return true;
+    }
+    return meetCell(b, d, {n, ar, ac, r, c, false});
 }
 
 void holePassage(Board& b, int d) {
@@ -224,7 +244,7 @@ void holePassage(Board& b, int d) {
         return;
     }
     const int r1 = p->objY + rowStep(d), c1 = p->objX + colStep(d);
-    meetCell(b, d, {b.cell(r1, c1), r1, c1, p->objY, p->objX, true});
+    (void)meetCell(b, d, {b.cell(r1, c1), r1, c1, p->objY, p->objX, true});
 }
 
 }  // namespace board

@@ -6,9 +6,13 @@
 
 namespace board {
 
-std::optional<int> readSwipe(Board& b, const PointerSample& p, const ViewRect& view) {
-    if (p.pressed && p.x >= view.left && p.x <= view.left + view.width && p.y >= view.top + swipeTopBand &&
-        p.y <= view.top + view.height) {
+bool pressStartsSwipe(const PointerSample& p, const ViewRect& view) {
+    return p.pressed && p.x >= view.left && p.x <= view.left + view.width && p.y >= view.top + swipeTopBand &&
+           p.y <= view.top + view.height;
+}
+
+std::optional<int> trackSwipe(Board& b, const PointerSample& p, bool starts) {
+    if (starts) {
         b.touch = 1;
         b.mousex = p.x;
         b.mousey = p.y;

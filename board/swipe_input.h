@@ -25,8 +25,15 @@ inline constexpr double swipeTopBand = 103;
 
 // Tracks the gesture in the board's `touch`, `mousex`, `mousey` and answers the direction
 // to try in this frame, if any; the reference point moves to the pointer after every try.
-// Only read while the snake stands with more than one segment.
-std::optional<int> readSwipe(Board& b, const PointerSample& p, const ViewRect& view);
+// `starts`: this frame's press begins a gesture. Only read while the snake stands with more
+// than one segment.
+std::optional<int> trackSwipe(Board& b, const PointerSample& p, bool starts);
+
+// In a level a press starts a gesture inside the view, below its top bar.
+bool pressStartsSwipe(const PointerSample& p, const ViewRect& view);
+inline std::optional<int> readSwipe(Board& b, const PointerSample& p, const ViewRect& view) {
+    return trackSwipe(b, p, pressStartsSwipe(p, view));
+}
 
 // Whether a swipe in direction d would be accepted; changes nothing.
 bool swipeAllowed(const Board& b, int d);

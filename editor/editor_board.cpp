@@ -1,18 +1,23 @@
 #include "editor/editor_board.h"
 
 #include "board/cell_codes.h"
+#include "board/level_loader.h"
 
 namespace editor {
 
 using namespace board;
 
 void buildEmptyBoard(Board& b) {
-    const int X = b.gameSizeX, Y = b.gameSizeY;
-    for (int r = 0; r < Y; ++r)
-        for (int c = 0; c < X; ++c) {
+    for (int r = 0; r < b.gameSizeY; ++r)
+        for (int c = 0; c < b.gameSizeX; ++c) {
             b.setCell(r, c, cellEmpty);
             b.bgGrid.set(r, c, decoNone);
         }
+    buildRing(b);
+}
+
+void buildRing(Board& b) {
+    const int X = b.gameSizeX, Y = b.gameSizeY;
     for (int c = 0; c < X; ++c) {
         b.setCell(0, c, cellWall);
         b.setCell(Y - 1, c, cellWall);
@@ -76,6 +81,20 @@ void resetBoardState(Board& b, BoardGlobals& g, EditorState& s) {
     prepareLinkTable(g);
     for (int n = 0; n < g.totalLinks && n < static_cast<int>(g.linkArray.size()); ++n)
         g.linkArray[static_cast<std::size_t>(n)] = 0;
+}
+
+void loadIntoEditor(Board& b, EditorState& s, const LevelData& d) {
+    keepInStore(b, s);
+    LoadContext ctx;
+    ctx.creator = true;
+    loadLevel(b, d, ctx);
+    b.mySpeed = 0;
+    // unhanging either head of a pair then finds the switch
+    for (LaserHead& h : b.laserHeads) {
+        if (h.laserLinked < 0 || h.laserLinked >= static_cast<int>(b.laserHeads.size())) continue;
+        const LaserHead& partner = b.laserHeads[static_cast<std::size_t>(h.laserLinked)];
+        if (h.linkedUp == noDevice) h.linkedUp = partner.linkedUp;
+    }
 }
 
 void newEditorBoard(Board& b, BoardGlobals& g, EditorState& s) {

@@ -13,7 +13,8 @@ inline constexpr int maxColumns = 34;
 inline constexpr int maxRows = 18;
 inline constexpr int minSize = 2;
 
-constexpr bool validBoardSize(int columns, int rows) {
+// Also for the prompts' answers, which may lie beyond an int.
+constexpr bool validBoardSize(long long columns, long long rows) {
     return columns >= minSize && rows >= minSize && columns <= maxColumns && rows <= maxRows;
 }
 

@@ -10,7 +10,6 @@
 #include "board/cell_codes.h"
 #include "board/device_editing.h"
 #include "board/device_sprites.h"
-#include "board/level_loader.h"
 #include "editor/editor_board.h"
 
 namespace editor {
@@ -333,23 +332,12 @@ std::optional<LayoutSlot> readLayoutSlot(std::string_view text, std::string* why
 }
 
 void applyLayoutSlot(Board& b, BoardGlobals& g, EditorState& s, const LayoutSlot& slot) {
-    keepInStore(b, s);
     LevelData d = slot.level;
     d.growMode = b.growMode;
     d.collectibles = b.collectibles;
     d.movesGoal = b.movesGoal;
-    LoadContext ctx;
-    ctx.creator = true;
-    loadLevel(b, d, ctx);
-    b.mySpeed = 0;
+    loadIntoEditor(b, s, d);
     s.collectiblesPlaced = slot.collectiblesPlaced;
-    // a switch lists one head of a pair, and the editor's linking gives the other head the
-    // same switch: unhanging either head then finds it
-    for (LaserHead& h : b.laserHeads) {
-        if (h.laserLinked < 0 || h.laserLinked >= static_cast<int>(b.laserHeads.size())) continue;
-        const LaserHead& partner = b.laserHeads[static_cast<std::size_t>(h.laserLinked)];
-        if (h.linkedUp == noDevice) h.linkedUp = partner.linkedUp;
-    }
     prepareLinkTable(g);
     for (const Switch& sw : b.switches)
         if (sw.linkNumber >= 0 && sw.linkNumber < g.totalLinks) g.linkArray[static_cast<std::size_t>(sw.linkNumber)] = 1;

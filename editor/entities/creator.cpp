@@ -1,13 +1,13 @@
 #include "editor/entities/creator.h"
 
 #include "board/board_globals.h"
-#include "board/device_rules.h"
 #include "board/entities/blood.h"
 #include "board/entities/brick_break.h"
 #include "board/entities/controller_blood.h"
 #include "board/entities/device.h"
-#include "editor/drag_tools.h"
 #include "editor/editor_board.h"
+#include "editor/editor_step.h"
+#include "editor/entities/editor_command_keys.h"
 #include "editor/entities/editor_drawing.h"
 #include "editor/entities/editor_file_keys.h"
 #include "editor/entities/editor_floor.h"
@@ -91,10 +91,8 @@ void Creator::onStep() {
     look.rotate += 18;
     if (look.rotate >= 360) look.rotate = 0;
     if (board_.shake == 1) shakeJolt();
-    // the play-test's swipe and slide run here, before the drag tools
     const rt::Input& in = world().input();
-    createExtra(board_, board::boardGlobals(), state_, in.pointerX(), in.pointerY());
-    board::runDevices(board_);
+    editorStep(board_, board::boardGlobals(), state_, {in.buttonPressed(0), in.buttonDown(0), in.pointerX(), in.pointerY()});
     applyBoardEvents();
 }
 
@@ -118,7 +116,7 @@ void Creator::onGlobalPointerReleased(const rt::PointerEvent& e) {
 void Creator::onKeyPressed(rt::Key key) {
     if (!editing()) return;
     if (key == rt::Key::Back) leave();
-    else fileKey(*this, key);
+    else if (!fileKey(*this, key)) commandKey(*this, key);
 }
 
 void Creator::onAsync(const rt::AsyncEvent& e) { prompts_.deliver(e); }

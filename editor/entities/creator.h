@@ -7,9 +7,10 @@ namespace editor::entities {
 
 // `Creator`, the level editor's controller: while it exists it owns the board (the global
 // `creator` is 1), and the devices' own presses are its linking, pairing, turning and pick-up
-// tools. Its step runs the drag tools and the devices; its pointer handlers arm the tools,
-// edit cells and drop the hand's item; Backspace leaves for the main menu. It keeps the
-// editor's 1408 x 792 view and font while it lives.
+// tools. Its step runs the play-test, the drag tools and the devices; its pointer handlers arm
+// the tools, edit cells and drop the hand's item; its keys are the commands, the files and the
+// play-test's arrows, and Backspace leaves for the main menu. It keeps the editor's 1408 x 792
+// view and font while it lives.
 class Creator final : public board::entities::BoardOwner {
 public:
     const char* typeName() const override { return "Creator"; }

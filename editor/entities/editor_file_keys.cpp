@@ -1,34 +1,20 @@
 #include "editor/entities/editor_file_keys.h"
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "board/board_globals.h"
 #include "board/entities/device.h"
 #include "editor/editor_files.h"
 #include "editor/entities/creator.h"
+#include "editor/entities/editor_messages.h"
 #include "editor/layout_slot.h"
 #include "editor/level_export.h"
-#include "platform/dialogs.h"
 #include "platform/text_files.h"
 #include "shell/services.h"
 
 namespace editor::entities {
 
 namespace {
-
-void notice(const std::string& text) {
-    if (platform::Dialogs* d = game::services().dialogs) d->notify(text);
-}
-
-// The editor's messages are upper case; the detail also goes to the terminal.
-void failure(const std::string& text, const std::string& why) {
-    std::string shown = text;
-    for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    notice(shown);
-    if (!why.empty()) std::fprintf(stderr, "quillop: %s: %s\n", text.c_str(), why.c_str());
-}
 
 std::string slotText(int slot) { return "SLOT " + std::to_string(slot); }
 

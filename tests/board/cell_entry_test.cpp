@@ -1,9 +1,10 @@
 // The head meeting a cell: straight ahead, or beyond a hole pair, the same cell rules apply.
-// Every case runs both ways and in all four directions.
+// Every case runs both ways and in all four directions, in a level and on the editor's board.
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "board/device_rules.h"
 #include "fixture_board.h"
 
 namespace board::test {
@@ -61,7 +62,12 @@ struct Case {
     int met, beyond;
     Expect both;
     std::optional<Expect> throughPair;   // where the pair makes a difference
+    // Straight ahead on the editor's board, where its play-test is quiet: the same outcome
+    // with these sounds; beyond a pair the editor hears what a level does.
+    std::optional<std::vector<BoardSound>> editorSounds = std::nullopt;
+    bool endsOwnersStep = false;          // straight ahead, the owner's step ends at once
 };
+const std::vector<BoardSound> kSilent{};
 
 Expect entered(int length, int lengthChange, std::vector<BoardSound> sounds) {
     Expect e;
@@ -128,10 +134,11 @@ const std::vector<Case>& cases() {
         {"food", cellFood, cellEmpty, entered(4, 0, {S::item1}), {}},
         {"big food", cellFoodBig, cellEmpty, entered(4, 2, {S::item2}), {}},
         {"an egg", cellEgg, cellEmpty, with(entered(3, 0, {S::eggPickup}), [](Expect& e) { e.eggs = 1; }), {}},
-        {"the open exit", cellExitOpen, cellEmpty, with(entered(3, 0, {S::levelPass}), [](Expect& e) { e.exit = 1; }), {}},
+        {"the open exit", cellExitOpen, cellEmpty, with(entered(3, 0, {S::levelPass}), [](Expect& e) { e.exit = 1; }), {},
+         kSilent},
         {"its own arrow", kOwnArrow, cellEmpty, entered(3, 0, {}), {}},
         {"an open moving door", cellDoorMoveOpen, cellEmpty, entered(3, 0, {}), {}},
-        {"another arrow", kOtherArrow, cellEmpty, stopped(kOtherArrow, S::normHit), {}},
+        {"another arrow", kOtherArrow, cellEmpty, stopped(kOtherArrow, S::normHit), {}, kSilent, true},
         {"a block onto floor", cellBlock, cellEmpty,
          with(entered(3, 0, {}), [](Expect& e) { e.beyondAfter = cellBlock; }), {}},
         {"a block onto an open door", cellBlock, cellRegularDoorOpen,
@@ -143,11 +150,14 @@ const std::vector<Case>& cases() {
         {"a block into a beam across the move", cellBlock, kBeamAcross,
          with(entered(3, 0, {}), [](Expect& e) { e.beyondAfter = cellBlock; }), {}},
         {"a block against a wall", cellBlock, cellWall,
-         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellWall; e.passes = true; }), {}},
+         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellWall; e.passes = true; }), {},
+         kSilent},
         {"a block against food", cellBlock, cellFood,
-         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellFood; e.passes = true; }), {}},
+         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellFood; e.passes = true; }), {},
+         kSilent},
         {"a block against a lone hole", cellBlock, kLoneHole,
-         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellHole; e.passes = true; }), {}},
+         with(stopped(cellBlock, S::moveBlockHit), [](Expect& e) { e.beyondAfter = cellHole; e.passes = true; }), {},
+         kSilent},
         // pushed straight, the block passes the second pair; beyond a pair a hole takes no block
         {"a block against a paired hole", cellBlock, kPairedHole,
          with(entered(3, 0, {}), [](Expect& e) { e.beyondAfter = cellHole; }),
@@ -161,8 +171,9 @@ const std::vector<Case>& cases() {
         {"a lone hole", kLoneHole, cellEmpty, stopped(cellHole, S::normHit), {}},
         // from beyond a pair the head does not touch the cell
         {"a reverser", cellReverser, cellEmpty,
-         with(stopped(cellReverser, S::reverse), [](Expect& e) { e.reversed = true; }), stopped(cellReverser, S::normHit)},
-        {"a break block", 152, cellEmpty, stopped(151, S::countBlock), stopped(152, S::normHit)},
+         with(stopped(cellReverser, S::reverse), [](Expect& e) { e.reversed = true; }), stopped(cellReverser, S::normHit),
+         kSilent},
+        {"a break block", 152, cellEmpty, stopped(151, S::countBlock), stopped(152, S::normHit), kSilent},
         {"a break block's last hit", 150, cellEmpty, stopped(cellEmpty, S::blockBreak), stopped(150, S::normHit)},
     };
     return all;
@@ -242,6 +253,58 @@ TEST(CellEntry, StraightAheadAndBeyondAPairTheSameRulesApply) {
             }
             if (!c.throughPair) {
                 EXPECT_EQ(recordsBut(straight), recordsBut(paired));
+            }
+        }
+    }
+}
+
+// The owner's part of the frame and the devices, as the editor's step runs them; whether the
+// owner's step goes on.
+bool editorFrame(Board& b) {
+    const bool goesOn = mainStep(b, std::nullopt);
+    runDevices(b);
+    return goesOn;
+}
+
+// What a level counts straight ahead through a routine the editor shares: a block passing a
+// pair.
+std::vector<std::pair<std::string, int>> sharedRecords(const Board& inLevel) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& r : recordsBut(inLevel))
+        if (r.first == "stPortalsBlock" || (r.first == "ach" && r.second == 49)) out.push_back(r);
+    return out;
+}
+
+Board onEditorBoard(Board b) {
+    b.creator = true;
+    return b;
+}
+
+TEST(CellEntry, TheEditorIsQuietOnlyWhereTheSlideItselfWouldSoundOrCount) {
+    for (const Case& c : cases()) {
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::string(c.what) + ", direction " + std::to_string(d));
+            Board levelStraight = setUp(c, d, false);
+            stepFrame(levelStraight);
+            Board straight = onEditorBoard(setUp(c, d, false));
+            const bool goesOn = editorFrame(straight);
+            {
+                SCOPED_TRACE("straight ahead in the editor");
+                Expect x = c.both;
+                if (c.editorSounds) x.sounds = *c.editorSounds;
+                expectOutcome(straight, x, d, false);
+                EXPECT_EQ(goesOn, !c.endsOwnersStep);
+                EXPECT_EQ(recordsBut(straight), sharedRecords(levelStraight));
+            }
+            Board inLevel = setUp(c, d, true);
+            stepFrame(inLevel);
+            Board paired = onEditorBoard(setUp(c, d, true));
+            {
+                SCOPED_TRACE("beyond a pair in the editor");
+                EXPECT_TRUE(editorFrame(paired));
+                expectOutcome(paired, c.throughPair ? *c.throughPair : c.both, d, true);
+                EXPECT_EQ(soundsBut(paired, BoardSound::portal), soundsBut(inLevel, BoardSound::portal));
+                EXPECT_EQ(recordsBut(paired), recordsBut(inLevel));
             }
         }
     }

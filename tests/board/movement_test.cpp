@@ -336,20 +336,25 @@ TEST(Movement, BeamEnteredByTheHeadKills) {
     EXPECT_TRUE(achievementAsked(b, 53));
 }
 
-TEST(Movement, HittingTheOwnTailGrantsTheTailAchievements) {
+TEST(Movement, HittingTheOwnTailGrantsTheTailAchievementsOutsideTheEditor) {
     // A ring of body around (3,3): eating the food at (3,3) keeps the tail at (3,4).
     Fixture f(7, 7);
     f.snake(snakeAlong({{3, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
                         {3, 4}}),
             dirDown);
     f.cell(3, 3, cellFood);
-    Board b = f.load();
-    ASSERT_TRUE(swipe(b, dirRight));
-    EXPECT_EQ(b.headRow(), 3);
-    EXPECT_EQ(b.headCol(), 3);
-    EXPECT_TRUE(achievementAsked(b, 45));
-    EXPECT_TRUE(achievementAsked(b, 46));
-    EXPECT_EQ(b.mySpeed, 0);
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "on the editor's board" : "in a level");
+        Board b = f.load();
+        b.creator = editor;
+        ASSERT_TRUE(swipe(b, dirRight));
+        EXPECT_EQ(b.headRow(), 3);
+        EXPECT_EQ(b.headCol(), 3);
+        EXPECT_EQ(achievementAsked(b, 45), !editor);
+        EXPECT_EQ(achievementAsked(b, 46), !editor);
+        EXPECT_EQ(countSounds(b, BoardSound::normHit), 1);
+        EXPECT_EQ(b.mySpeed, 0);
+    }
 }
 
 TEST(Movement, ExitEntryWithGrowthOwed) {

@@ -6,6 +6,8 @@
 
 #include "board/device_editing.h"
 #include "board/level_data.h"
+#include "board/level_definition.h"
+#include "board/level_loader.h"
 #include "editor/level_export.h"
 #include "editor_fixture.h"
 
@@ -98,6 +100,55 @@ protected:
     }
 
     std::string renumberedExport() const { return renumbered(exportedLevel(b, s)); }
+};
+
+// A level built in the editor: R slides over a one-shot switch that opens the door ahead of
+// the last move, U takes the egg and presses the exit switch, L passes the door into the exit.
+class ExportedLevel : public DeviceBoard {
+protected:
+    void SetUp() override {
+        using namespace board;
+        DeviceBoard::SetUp();
+        ASSERT_TRUE(resizeBoard(b, s, 12, 7));
+        buildEmptyBoard(b);
+        drop(cellHead, 2, 5);
+        drop(74, 1, 5);
+        drop(itemSwitch, 6, 5);
+        drop(cellRegularDoorClosed, 8, 1);
+        press(DeviceKind::Switch, 0);
+        press(DeviceKind::RegularDoor, 0);
+        drop(cellEgg, 10, 4);
+        drop(itemSwitchExit, 10, 3);
+        drop(cellExitClosed, 5, 1);
+        // off the way: a laser pair on a held switch and a hole pair
+        drop(cellLaserHeadUp, 1, 3);
+        drop(cellLaserHeadUp, 4, 3);
+        press(DeviceKind::LaserHead, 0);
+        for (int k = 0; k < 3; ++k) press(DeviceKind::LaserHead, 1);
+        press(DeviceKind::LaserHead, 1, 1, shifted);
+        press(DeviceKind::LaserHead, 0, 1, shifted);
+        drop(itemSwitchHold, 2, 2);
+        press(DeviceKind::Switch, 2);
+        press(DeviceKind::LaserHead, 0);
+        drop(cellHole, 6, 2);
+        drop(cellHole, 8, 3);
+        press(DeviceKind::Hole, 0);
+        press(DeviceKind::Hole, 1);
+        s.moveSet = 3;
+    }
+
+    // The export as the game builds it from levels/ or --level-file.
+    board::Board played() const {
+        using namespace board;
+        DefinitionError error;
+        const auto def = LevelDefinition::parse(exportText(b, s), "exported.txt", &error);
+        Board out;
+        EXPECT_TRUE(def) << error.message();
+        if (def) {
+            EXPECT_TRUE(loadLevel(out, *def, LoadContext{}, &error)) << error.message();
+        }
+        return out;
+    }
 };
 
 }  // namespace editor::test

@@ -31,9 +31,9 @@ def main(game):
         log = os.path.join(folder, "log.json")
         lines = ["wait 2"]
         lines += drag(100, 737, 5, 5)        # the head
+        lines += drag(100, 737, 8, 8)        # a second head is refused (a lone head takes no swipe)
         lines += drag(140, 737, 4, 5)        # straight pieces follow the heading
         lines += drag(140, 737, 3, 5)
-        lines += drag(100, 737, 8, 8)        # a second head is refused
         lines += drag(180, 737, 3, 3)        # a one-shot switch
         lines += drag(260, 737, 6, 3)        # a closed regular door
         lines += [f"tap {cell(3, 3)} right", f"tap {cell(6, 3)} right"]   # linked

@@ -1,24 +1,18 @@
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "level_facts.h"
 #include "level_fixture.h"
+#include "tools/common/text_file.h"
 
 namespace levelcheck {
 namespace {
 
 using test::allText;
 
-std::string shippedData() {
-    std::ifstream in(QUILLOP_LEVEL_FACTS);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string shippedData() { return tools::readTextFile(QUILLOP_LEVEL_FACTS).value_or(""); }
 
 TEST(LevelFacts, TheShippedTablesAgreeWithTheEpisodeTotals) {
     std::vector<Finding> problems;
@@ -45,12 +39,7 @@ TEST(LevelFacts, TheShippedTablesAgreeWithTheEpisodeTotals) {
     EXPECT_EQ(facts.find(3, 6)->elements.breakBlocks, (std::array<int, 3>{6, 2, 1}));
 }
 
-std::string laterData() {
-    std::ifstream in(QUILLOP_LATER_LEVEL_FACTS);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string laterData() { return tools::readTextFile(QUILLOP_LATER_LEVEL_FACTS).value_or(""); }
 
 TEST(LevelFacts, TheLaterTablesAgreeWithTheirTotalsAndFollowTheFirst) {
     std::vector<Finding> problems;
@@ -70,6 +59,7 @@ TEST(LevelFacts, TheLaterTablesAgreeWithTheirTotalsAndFollowTheFirst) {
 
 struct DataCase {
     const char* name;
+    std::string (*data)();
     const char* from;
     const char* to;
     const char* expectedText;
@@ -81,7 +71,7 @@ void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
 class BrokenData : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(BrokenData, IsReported) {
-    std::string text = shippedData();
+    std::string text = GetParam().data();
     const auto at = text.find(GetParam().from);
     ASSERT_NE(at, std::string::npos) << GetParam().from;
     text.replace(at, std::string(GetParam().from).size(), GetParam().to);
@@ -92,53 +82,40 @@ TEST_P(BrokenData, IsReported) {
 }
 
 const DataCase kDataCases[] = {
-    {"egg_total", R"("group": 0, "level": 3, "columns": 23, "rows": 13, "movesGoal": 5, "eggs": 1)",
+    {"egg_total", shippedData, R"("group": 0, "level": 3, "columns": 23, "rows": 13, "movesGoal": 5, "eggs": 1)",
      R"("group": 0, "level": 3, "columns": 23, "rows": 13, "movesGoal": 5, "eggs": 2)",
      "data file: episode 0 eggs: expected 17 (episode table), found 18 (level rows)"},
-    {"last_phase", R"("lastPhase": 14, "new": ["one-shot switch")", R"("lastPhase": 13, "new": ["one-shot switch")",
+    {"last_phase", shippedData, R"("lastPhase": 14, "new": ["one-shot switch")", R"("lastPhase": 13, "new": ["one-shot switch")",
      "data file: group 0 level 5 last phase: expected 14 (from the devices), found 13"},
-    {"unknown_key", R"("snake": {"length": 4, "heading": "right"}, "exit": "ring", "elements": {},)",
+    {"unknown_key", shippedData, R"("snake": {"length": 4, "heading": "right"}, "exit": "ring", "elements": {},)",
      R"("snake": {"length": 4, "heading": "right"}, "exit": "ring", "elements": {"bloks": 1},)",
      "unknown key \"bloks\""},
-    {"new_kind", R"("new": ["moving door"])", R"("new": [])",
+    {"new_kind", shippedData, R"("new": ["moving door"])", R"("new": [])",
      "data file: group 0 level 9 new kinds: expected moving door (first appearances), found none"},
-    {"range", R"("columns": 14, "rows": 8, "movesGoal": 10)", R"("columns": 13, "rows": 8, "movesGoal": 10)",
+    {"range", shippedData, R"("columns": 14, "rows": 8, "movesGoal": 10)", R"("columns": 13, "rows": 8, "movesGoal": 10)",
      "data file: group 0 level 0 columns: expected 14 to 25 (episode range), found 13"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Data, BrokenData, ::testing::ValuesIn(kDataCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class BrokenLaterData : public ::testing::TestWithParam<DataCase> {};
-
-TEST_P(BrokenLaterData, IsReported) {
-    std::string text = laterData();
-    const auto at = text.find(GetParam().from);
-    ASSERT_NE(at, std::string::npos) << GetParam().from;
-    text.replace(at, std::string(GetParam().from).size(), GetParam().to);
-    std::vector<Finding> problems;
-    const auto facts = parseLevelFacts(text, problems);
-    checkLevelFacts(facts, problems);
-    EXPECT_NE(allText(problems).find(GetParam().expectedText), std::string::npos) << allText(problems);
-}
-
 const DataCase kLaterDataCases[] = {
-    {"half_total", R"("group": 4, "level": 0, "columns": 29, "rows": 15, "movesGoal": 16, "eggs": 2)",
+    {"half_total", laterData, R"("group": 4, "level": 0, "columns": 29, "rows": 15, "movesGoal": 16, "eggs": 2)",
      R"("group": 4, "level": 0, "columns": 29, "rows": 15, "movesGoal": 16, "eggs": 3)",
      "data file: episode 4 levels 0 to 7 eggs: expected 20 (episode table), found 21 (level rows)"},
-    {"placement", R"("placement": [101, 125])", R"("placement": [101, 124])",
+    {"placement", laterData, R"("placement": [101, 125])", R"("placement": [101, 124])",
      "data file: group 4 level 14 placement: expected 101, 125 (from the size), found 101, 124"},
-    {"choice_against_a_fact", R"("chosen": {"slots": [2, 1, 0]})", R"("chosen": {"slots": [2, 1, 0], "beamCells": [4]})",
+    {"choice_against_a_fact", laterData, R"("chosen": {"slots": [2, 1, 0]})", R"("chosen": {"slots": [2, 1, 0], "beamCells": [4]})",
      "one beam length for each laser pair"},
-    {"listed_head_across", R"("listedHeads": ["down", "down", "down"])", R"("listedHeads": ["down", "left", "down"])",
+    {"listed_head_across", laterData, R"("listedHeads": ["down", "down", "down"])", R"("listedHeads": ["down", "left", "down"])",
      "listed head does not fit the orientation"},
-    {"arrows_against_their_count", R"("oneWays": ["right", "right", "right"])", R"("oneWays": ["right", "right"])",
+    {"arrows_against_their_count", laterData, R"("oneWays": ["right", "right", "right"])", R"("oneWays": ["right", "right"])",
      "data file: group 6 level 2 one-way count: expected 2 (from the devices), found 3"},
-    {"moving_door_state", R"("movingDoors": ["open", "closed"])", R"("movingDoors": ["open", "open"])",
+    {"moving_door_state", laterData, R"("movingDoors": ["open", "closed"])", R"("movingDoors": ["open", "open"])",
      "data file: episode 5 movingDoorsOpen: expected 2 (episode table), found 3 (level rows)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Data, BrokenLaterData, ::testing::ValuesIn(kLaterDataCases),
+INSTANTIATE_TEST_SUITE_P(LaterData, BrokenData, ::testing::ValuesIn(kLaterDataCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A direction total binds only once every row of the set gives its arrows' directions.

@@ -97,11 +97,12 @@ std::unique_ptr<Game> Game::create(int argc, const char* const* argv, std::ostre
     });
     app.onStart([seedGiven = app.seedGiven(), levelStart = &game->levelStart_,
                  editorStart = game->editorStart_](rt::World& w) {
-        game::FirstScreen level;
+        game::FirstScreen first;
         if (levelStart->requested())
-            level = [levelStart](rt::World& world) { return board::entities::startCommandLineLevel(world, *levelStart); };
-        w.create<game::FirstLoad>(seedGiven, level);
-        if (editorStart) editor::entities::startEditor(w);
+            first = [levelStart](rt::World& world) { return board::entities::startCommandLineLevel(world, *levelStart); };
+        else if (editorStart)
+            first = editor::entities::startEditor;
+        w.create<game::FirstLoad>(seedGiven, first);
     });
     *status = 0;
     return game;

@@ -66,7 +66,10 @@ bool Bg::inputBlocked() const {
     return (s.ads && s.ads->screenOpen()) || (s.online && s.online->screenOpen());
 }
 
-bool Bg::skipShown() const { return skipOffered(game::globals().level, levelComp, game::globals().bonus != 0); }
+bool Bg::skipShown() const {
+    const Main* m = boardController();
+    return skipOffered(game::globals().level, levelComp, game::globals().bonus != 0, m && m->levelFile);
+}
 
 bool Bg::restartPending() const {
     const Main* m = boardController();

@@ -8,8 +8,8 @@
 
 namespace screens {
 
-bool skipOffered(int level, int levelComp, bool bonus) {
-    return level < game::kLevelsPerEpisode - 1 && levelComp == -1 && !bonus;
+bool skipOffered(int level, int levelComp, bool bonus, bool triedOut) {
+    return level < game::kLevelsPerEpisode - 1 && levelComp == -1 && !bonus && !triedOut;
 }
 
 int starIndicatorFrame(int moves, int movesGoal) {

@@ -14,9 +14,10 @@ namespace screens {
 // shows, how fast the level-over total counts up, when the review prompt is offered and what
 // the back key does during a level.
 
-// The skip button: below the 15th level, on a level never finished (saved stars -1) and not
-// in the bonus level.
-bool skipOffered(int level, int levelComp, bool bonus);
+// The skip button: below the 15th level, on a level never finished (saved stars -1), not in
+// the bonus level and not on a tried-out definition, whose skip would pay for the shipped
+// level whose numbers it borrows.
+bool skipOffered(int level, int levelComp, bool bonus, bool triedOut);
 
 // The top bar's star indicator: frame 0 while the moves keep three stars, 1 while they keep
 // two, 2 beyond.

@@ -10,6 +10,7 @@
 #include "runtime/script_driver.h"
 #include "runtime/world.h"
 #include "shell/always_on.h"
+#include "shell/first_load.h"
 #include "shell/run_dumps.h"
 #include "platform/text_files.h"
 #include "shell/services.h"
@@ -42,14 +43,16 @@ void addEditorOption(rt::OptionParser& parser, bool& requested) {
                });
 }
 
-void startEditor(rt::World& world) {
+bool startEditor(rt::World& world) {
     std::vector<rt::Instance*> opened;
     world.forEach<rt::Instance>([&opened](rt::Instance& i) {
-        if (!dynamic_cast<game::AlwaysOn*>(&i)) opened.push_back(&i);
+        // the start-up destroys itself once its first screen is open
+        if (!dynamic_cast<game::AlwaysOn*>(&i) && !dynamic_cast<game::FirstLoad*>(&i)) opened.push_back(&i);
     });
     for (rt::Instance* i : opened)
         if (i->alive()) world.destroy(i);
     world.create<Creator>();
+    return true;
 }
 
 void wireEditor(rt::World& world, rt::ScriptDriver& driver) {

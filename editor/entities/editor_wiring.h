@@ -8,10 +8,12 @@ class World;
 
 namespace editor::entities {
 
-// `--editor`: the game starts as usual, then the level editor opens in place of the main menu.
+// `--editor`: the level editor opens in place of the main menu.
 void addEditorOption(rt::OptionParser& parser, bool& requested);
-// The screen the start-up opened gives way to the editor (the persistent controller stays).
-void startEditor(rt::World& world);
+// The editor as the run's first screen (game::FirstScreen): every screen gives way to it, the
+// persistent controller and the start-up stay. The start-up opens no menu, so the day's wheel
+// waits for the next one.
+bool startEditor(rt::World& world);
 
 // The editor's part of the run's wiring, after the board's: while the editor runs, the
 // driver's pointer commands are in its own 1408 x 792 view and `dump board` shows its board

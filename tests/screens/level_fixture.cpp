@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/entities/level_screen.h"
 #include "board/entities/level_start_sequence.h"
+#include "board/level_library.h"
 #include "save/key_rules.h"
 #include "save/save_keys.h"
 #include "screens/level_return.h"
@@ -49,6 +50,16 @@ void LevelFixture::startLevel(int group, int level) {
     game::globals().group = group;
     game::globals().level = level;
     ASSERT_NE(board::entities::startLevel(world(), true), nullptr);
+    frames(3);
+    takeEvents();
+}
+
+void LevelFixture::startLevelFile(int group, int level) {
+    board::DefinitionError error;
+    const board::LevelDefinition* def = board::LevelLibrary::shipped().find(group, level, &error);
+    ASSERT_NE(def, nullptr) << error.message();
+    ASSERT_NE(board::entities::startLevel(world(), true, std::make_shared<const board::LevelDefinition>(*def)),
+              nullptr);
     frames(3);
     takeEvents();
 }

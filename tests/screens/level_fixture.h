@@ -41,6 +41,8 @@ public:
     void freshRun();
     // starts episode G's level L and runs the level screen's first frames
     void startLevel(int group, int level);
+    // the shipped definition of episode G's level L tried out as a definition file
+    void startLevelFile(int group, int level);
     screens::Bg& screen();
     board::entities::Main& main();
     game::AlwaysOn& alwaysOn();

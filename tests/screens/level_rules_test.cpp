@@ -15,14 +15,15 @@ using screens::LevelBackState;
 TEST(LevelRules, SkipIsOfferedOnlyOnAnUnfinishedLevelBelowTheFifteenth) {
     struct Case {
         int level, levelComp;
-        bool bonus, offered;
+        bool bonus, triedOut, offered;
     } const cases[] = {
-        {0, -1, false, true},  {13, -1, false, true}, {14, -1, false, false},
-        {3, 0, false, false},  {3, 2, false, false},  {0, -1, true, false},
+        {0, -1, false, false, true},  {13, -1, false, false, true}, {14, -1, false, false, false},
+        {3, 0, false, false, false},  {3, 2, false, false, false},  {0, -1, true, false, false},
+        {0, -1, false, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(screens::skipOffered(c.level, c.levelComp, c.bonus), c.offered)
-            << "level " << c.level << " stars " << c.levelComp << " bonus " << c.bonus;
+        EXPECT_EQ(screens::skipOffered(c.level, c.levelComp, c.bonus, c.triedOut), c.offered)
+            << "level " << c.level << " stars " << c.levelComp << " bonus " << c.bonus << " tried out " << c.triedOut;
 }
 
 TEST(LevelRules, TheStarIndicatorFollowsTheScoringRanges) {

@@ -27,27 +27,43 @@ TEST_F(Level, TheTitleAndTheSkipButtonFollowTheLevel) {
         const char* name;
         int group, level;
         double savedStars;
-        bool bonus;
+        bool bonus, file;
         const char* title;
         bool skip;
     } const cases[] = {
-        {"first level", 0, 0, -1, false, "Episode I - 1", true},
-        {"the 15th level", 0, 14, -1, false, "Episode I - 15", false},
-        {"a finished level", 1, 3, 2, false, "Episode II - 4", false},
-        {"a skipped level", 1, 3, 0, false, "Episode II - 4", false},
-        {"the bonus level", 0, 0, -1, true, " Bonus level", false},
+        {"first level", 0, 0, -1, false, false, "Episode I - 1", true},
+        {"the 15th level", 0, 14, -1, false, false, "Episode I - 15", false},
+        {"a finished level", 1, 3, 2, false, false, "Episode II - 4", false},
+        {"a skipped level", 1, 3, 0, false, false, "Episode II - 4", false},
+        {"the bonus level", 0, 0, -1, true, false, " Bonus level", false},
+        // its skip would pay for level 0-0, whose numbers it borrows
+        {"a tried-out definition", 0, 0, -1, false, true, "Episode I - 1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshRun();
         game::saveInfo().set(save::starsKey(c.group, c.level), rt::Value(c.savedStars));
         game::globals().bonus = c.bonus ? 1 : 0;
-        startLevel(c.group, c.level);
+        if (c.file)
+            startLevelFile(c.group, c.level);
+        else
+            startLevel(c.group, c.level);
         EXPECT_EQ(screen().leveltxt, c.title);
         EXPECT_EQ(screen().skipShown(), c.skip);
         tap(200, 53);
         EXPECT_EQ(screen().skipMenu, c.skip ? 1 : 0);
     }
+}
+
+TEST_F(Level, ATriedOutDefinitionCannotSkipTheLevelWhoseNumbersItBorrows) {
+    game::saveInfo().set(save::kEggs, rt::Value(1000));
+    startLevelFile(0, 0);
+    tap(200, 53);   // the skip button's place
+    tap(640, 460);  // and the pay button's, had the popup opened
+    frames(5);
+    EXPECT_EQ(screen().skipMenu, 0);
+    EXPECT_EQ(game::saveInfo().num(save::starsKey(0, 0)), -1);
+    EXPECT_EQ(game::saveInfo().num(save::kEggs), 1000);
 }
 
 TEST_F(Level, OnlyEpisodeZerosOwnLevelsShowTheTutorial) {
@@ -67,16 +83,10 @@ TEST_F(Level, OnlyEpisodeZerosOwnLevelsShowTheTutorial) {
         SCOPED_TRACE(c.name);
         freshRun();
         game::globals().bonus = c.bonus ? 1 : 0;
-        if (c.file) {
-            board::DefinitionError error;
-            const board::LevelDefinition* def = board::LevelLibrary::shipped().find(0, 0, &error);
-            ASSERT_NE(def, nullptr);
-            ASSERT_NE(board::entities::startLevel(world(), true, std::make_shared<const board::LevelDefinition>(*def)),
-                      nullptr);
-            frames(3);
-        } else {
+        if (c.file)
+            startLevelFile(c.group, c.level);
+        else
             startLevel(c.group, c.level);
-        }
         EXPECT_EQ(screen().tutorial, c.tutorial);
     }
 }

@@ -237,7 +237,7 @@ def options(run):
 
 
 def daily_wheel(run):
-    # a run started at a level leaves the day's wheel for the next menu
+    # a run started at a level or in the editor leaves the day's wheel for the next menu
     wait = """
         wait 3
         dump save save.json
@@ -245,11 +245,12 @@ def daily_wheel(run):
     run.play([], wait)
     first = run.json("save.json")
     expect(first["launched"] == 1 and first["todaysDaily"] == 0, "a first launch shows no wheel")
-    run.play(["--level", "0", "0"], wait)
-    at_level = run.json("save.json")
-    expect(at_level["launched"] == 2, "the second launch")
-    expect(at_level["todaysDaily"] == 0 and at_level["dailyTime"] == first["dailyTime"],
-           "a run started with --level used up the daily wheel without showing it")
+    for launch, start in ((2, ["--level", "0", "0"]), (3, ["--editor"])):
+        run.play(start, wait)
+        later = run.json("save.json")
+        expect(later["launched"] == launch, f"launch {launch}")
+        expect(later["todaysDaily"] == 0 and later["dailyTime"] == first["dailyTime"],
+               f"a run started with {start[0]} used up the daily wheel without showing it")
     run.play([], wait)
     expect(run.json("save.json")["todaysDaily"] == 1, "the next menu shows the wheel that was left")
 

@@ -4,14 +4,24 @@ namespace rt {
 
 Key keyFromSdl(const SDL_Keysym& sym) {
     if (sym.scancode == SDL_SCANCODE_AC_BACK) return Key::Back;
-    // Digits and function keys by their place on the keyboard, so that layouts whose digit
-    // row types other characters (AZERTY) still give the editor's number keys.
+    // The editor's keys by their place on the keyboard (digits, function keys, arrows, Space,
+    // Backspace), so that layouts whose digit row types other characters (AZERTY) still give
+    // its number keys.
     const SDL_Scancode sc = sym.scancode;
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
         return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
     if (sc == SDL_SCANCODE_0) return Key::Num0;
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
+    switch (sc) {
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        default: break;
+    }
     const SDL_Keycode k = sym.sym;
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));

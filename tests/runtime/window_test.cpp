@@ -9,6 +9,7 @@
 
 #include "picture.h"
 #include "runtime/app.h"
+#include "runtime/sdl_keys.h"
 #include "test_files.h"
 
 namespace {
@@ -320,6 +321,30 @@ TEST_F(Window, F11AndAltEnterToggleFullScreenAndOnlyF11ReachesTheGame) {
     EXPECT_FALSE(d.fullscreen());
     EXPECT_EQ(c->f11, 1);
     EXPECT_EQ(c->enter, 0);
+}
+
+// The editor's keys come by their place on the keyboard, whatever the layout makes them type.
+TEST(SdlKeys, TheEditorsKeysByTheirPlace) {
+    const struct {
+        SDL_Scancode place;
+        SDL_Keycode typed;
+        rt::Key key;
+    } cases[] = {
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, rt::Key::Num1},   // AZERTY's digit row
+        {SDL_SCANCODE_0, SDLK_a, rt::Key::Num0},
+        {SDL_SCANCODE_F5, SDLK_UNKNOWN, rt::Key::F5},
+        {SDL_SCANCODE_UP, SDLK_UNKNOWN, rt::Key::Up},
+        {SDL_SCANCODE_LEFT, SDLK_UNKNOWN, rt::Key::Left},
+        {SDL_SCANCODE_SPACE, SDLK_UNKNOWN, rt::Key::Space},
+        {SDL_SCANCODE_BACKSPACE, SDLK_UNKNOWN, rt::Key::Backspace},
+        {SDL_SCANCODE_Q, SDLK_a, rt::Key::A},   // letters by what they type
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym sym{};
+        sym.scancode = c.place;
+        sym.sym = c.typed;
+        EXPECT_EQ(rt::keyFromSdl(sym), c.key) << SDL_GetScancodeName(c.place);
+    }
 }
 
 TEST_F(Window, AHiddenWindowDrawsNothingAndTheGameHearsOfItInOneFrame) {

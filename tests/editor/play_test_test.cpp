@@ -1,6 +1,7 @@
 // The play-test: the edited board itself played under the game's rules, by swipes and arrow
 // keys, inside the editor's step.
 #include "device_board.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_step.h"
 #include "editor/play_test.h"
 #include "tests/board/fixture_board.h"
@@ -216,6 +217,28 @@ TEST_F(PlayTest, DeathsLeaveTheBoardAsTheyEnd) {
     EXPECT_EQ(countSounds(b, BoardSound::death), 1);
     EXPECT_EQ(countEvents(b, BoardEventKind::ShakeStart), 1);
     EXPECT_GT(b.deadCount, bursts);   // later bursts lie further ahead
+}
+
+// The designer may open the ring or shrink the board under the snake: off the board every
+// cell is a wall to the rules, and nothing is written there.
+TEST_F(PlayTest, TheBoardsEdgeIsAWallWhereverTheRingIs) {
+    drop(cellHead, 5, 5);
+    drop(cellBodyRight, 4, 5);
+    b.setCell(5, 33, cellEmpty);   // the ring opened ahead
+    arrow(dirRight);
+    slide();
+    EXPECT_EQ(b.headCol(), 33);
+    EXPECT_FALSE(arrowMove(b, dirRight));
+    // the board shrinks: the snake now lies off it
+    const int tail = cell(32, 5);
+    ASSERT_TRUE(changeBoardSize(b, s, 20, 10));
+    for (int d : {dirUp, dirDown}) EXPECT_FALSE(arrowMove(b, d)) << d;
+    for (int i = 0; i < 5; ++i) frame(0, 0, false);
+    EXPECT_EQ(b.length, 2);
+    // back at the largest size the new ring covers the head; the tail is as it was
+    ASSERT_TRUE(changeBoardSize(b, s, 34, 18));
+    EXPECT_EQ(cell(33, 5), cellWall);
+    EXPECT_EQ(cell(32, 5), tail);
 }
 
 }  // namespace

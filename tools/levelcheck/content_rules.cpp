@@ -58,8 +58,11 @@ public:
 
 private:
     bool isId(int v) const { return ids_.count(v) > 0; }
-    // The rules of the first five episodes, which our own levels follow too.
+    // The rules of the first five episodes, which our own levels follow too, but for the two
+    // that the later episodes also break: a switch drives doors or heads, never both, and
+    // a level has one moving door at most.
     bool early() const { return facts_.rules != RuleSet::later; }
+    bool firstEpisodesOnly() const { return facts_.rules == RuleSet::early; }
     bool own() const { return facts_.rules == RuleSet::own; }
     // The code under a record; -1 off the board.
     template <class R>
@@ -193,7 +196,7 @@ private:
                     f_.add(what + " link " + to_string(d), "a regular door or laser head of the level", "no such device");
                 }
             }
-            if (doors && heads && early()) f_.add(what + " links", "all regular doors or all laser heads", "both kinds");
+            if (doors && heads && firstEpisodesOnly()) f_.add(what + " links", "all regular doors or all laser heads", "both kinds");
         }
         f_.expectEqual("exit switches", 1, exitSwitches);
         if (slots.size() > 4) f_.add("driving switches", "0 to 4", to_string(slots.size()));
@@ -284,7 +287,7 @@ private:
 
     // At most one moving door, its cell by its state.
     void movingDoors() {
-        if (early() && l_.doorMoves.size() > 1) f_.add("moving doors", "at most 1", to_string(l_.doorMoves.size()));
+        if (firstEpisodesOnly() && l_.doorMoves.size() > 1) f_.add("moving doors", "at most 1", to_string(l_.doorMoves.size()));
         for (const auto& m : l_.doorMoves) {
             const int want = m.state ? cellDoorMoveClosed : cellDoorMoveOpen;
             if (game(m) != want) f_.add("moving door at " + at(m) + " cell", to_string(want), to_string(game(m)));

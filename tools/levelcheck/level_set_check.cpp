@@ -101,7 +101,7 @@ LevelSetReport checkLevelSet(const LevelFactsFile& facts, const std::vector<Defi
         Findings f(levelPlace(name->group, name->level));
         const LevelFacts* row = facts.find(name->group, name->level);
         if (!row) {
-            f.add("table row", "a row in the data file", "none");
+            f.add("table row", "a row in the data file (for our own levels: quillop-levelcheck --write-facts)", "none");
         } else if (eggs.count({name->group, name->level})) {
             f.add("definition", "one", "two (" + source.origin + ")");
         } else if (auto data = readDefinition(source, f)) {

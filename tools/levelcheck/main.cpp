@@ -157,10 +157,13 @@ int main(int argc, char** argv) {
 
     if (factsOut) return writeFacts(*factsOut, facts, sources, factsFor);
 
-    // Episodes the data file does not cover (the bonus level) are named and passed over.
+    // Levels that no data file covers (the bonus level) are named and passed over; one of
+    // our own sets without its row yet is a finding.
     std::erase_if(sources, [&](const DefinitionSource& s) {
         const auto name = board::parseRoutineName(s.name);
         if (!name || facts.find(name->group, name->level)) return false;
+        if (std::any_of(facts.sets.begin(), facts.sets.end(), [&](const LevelSetFacts& set) { return set.covers(name->group, name->level); }))
+            return false;
         std::cout << s.origin << ": skipped, no table row\n";
         return true;
     });

@@ -68,7 +68,7 @@ TEST(LevelSetCheck, ALevelWithoutATableRowAndADuplicateAreReported) {
     sources.push_back(stray.source());
     const std::string text = allText(checkLevelSet(oneEpisode(), sources, {}).findings);
     EXPECT_NE(text.find("group 0 level 3: definition: expected one, found two"), std::string::npos) << text;
-    EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file, found none"), std::string::npos) << text;
+    EXPECT_NE(text.find("group 7 level 0: table row: expected a row in the data file"), std::string::npos) << text;
 }
 
 }  // namespace

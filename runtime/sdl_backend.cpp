@@ -47,13 +47,16 @@ bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
 constexpr int kSettleFrames = 12;
 
 // The desktop: a resizable window, a renderer and the sound device. The frame is drawn at
-// the letterboxed size of the view in the window, on its whole pixels, and copied centred.
+// the letterboxed size of the view in the window, on its whole pixels, and copied centred
+// (a software renderer draws it in place in the window instead).
 class SdlBackend final : public Backend {
 public:
     SdlBackend(const BackendOptions& o, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
         : window_(window), renderer_(renderer), audioOpen_(audioOpen), display_(window, o.viewWidth, o.viewHeight),
           clock_(o.startUnixSeconds) {
         layout();
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         graphics_ = std::make_unique<SdlGraphics>(renderer, display_, SdlGraphics::Options{o.spriteFolder(), scale_});
         if (audioOpen_)
             audio_ = std::make_unique<SdlAudio>(o.soundFolder(), nullptr, o.channels);
@@ -83,7 +86,10 @@ public:
 
     void beginFrame(long long) override {
         layout();
-        graphics_->beginFrame(frameRect_.w, frameRect_.h);
+        if (software_)
+            graphics_->beginFrameIn(frameRect_);
+        else
+            graphics_->beginFrame(frameRect_.w, frameRect_.h);
         settleRasterScale();
     }
 
@@ -102,7 +108,7 @@ public:
     }
 
     void present() override {
-        composeWindow();
+        if (!software_) composeWindow();
         SDL_RenderPresent(renderer_);
         if (auto* silent = dynamic_cast<NullAudio*>(audio_.get())) silent->advanceFrame();
     }
@@ -124,9 +130,13 @@ public:
             if (error) *error = why;
             return false;
         };
-        if (!graphics_->frameTexture()) return fail("no frame has been drawn");
-        // the window as the renderer fills it, read back before it is shown
-        composeWindow();
+        if (!graphics_->frameDrawn()) return fail("no frame has been drawn");
+        // the window as the renderer fills it (read back before it is shown, where the frame is
+        // copied in; software keeps what it showed)
+        if (software_)
+            SDL_RenderSetViewport(renderer_, nullptr);
+        else
+            composeWindow();
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return fail(SDL_GetError());
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -255,6 +265,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool audioOpen_;
+    bool software_ = false;   // the frame is drawn straight into the window
     SdlDisplay display_;
     RealClock clock_;
     std::unique_ptr<SdlGraphics> graphics_;

@@ -39,8 +39,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const Display& display, const O
 SdlGraphics::~SdlGraphics() {
     textCache_.clear();
     sprites_.releaseTextures();
-    for (auto& [id, s] : surfaces_)
-        if (s.texture) SDL_DestroyTexture(s.texture);
+    for (auto& [id, s] : surfaces_) release(s);
     if (frame_) SDL_DestroyTexture(frame_);
     for (FontSlot& f : fonts_) {
         if (f.raster && f.raster != f.design) TTF_CloseFont(f.raster);
@@ -61,9 +60,37 @@ void SdlGraphics::beginFrame(int pw, int ph) {
         if (frame_) SDL_DestroyTexture(frame_);
         frame_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!frame_) std::cerr << "graphics: cannot make the frame target: " << SDL_GetError() << "\n";
-        frameW_ = pw;
-        frameH_ = ph;
     }
+    if (direct_) {
+        direct_ = false;
+        frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
+        sprites_.setOpaqueFormat(frameFormat_);
+    }
+    startFrame(pw, ph);
+    SDL_RenderClear(r_);
+}
+
+void SdlGraphics::beginFrameIn(const SDL_Rect& area) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (!direct_) {
+        direct_ = true;
+        // what the window's pixels are kept in, for the pictures that are copied into it whole
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(r_));
+        const bool sameBytes = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        frameFormat_ = sameBytes ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        sprites_.setOpaqueFormat(frameFormat_);
+    }
+    startFrame(std::max(1, area.w), std::max(1, area.h));
+    // the bars round the frame are black too
+    SDL_RenderSetViewport(r_, nullptr);
+    SDL_RenderClear(r_);
+    SDL_RenderSetViewport(r_, &area);
+}
+
+void SdlGraphics::startFrame(int pw, int ph) {
+    frameW_ = pw;
+    frameH_ = ph;
     const auto scale = frameScale();
     if (scale != surfaceScale_) {
         dropSurfacesNotAt(scale);
@@ -72,8 +99,8 @@ void SdlGraphics::beginFrame(int pw, int ph) {
     target_ = kNoSurface;
     SDL_SetRenderTarget(r_, frame_);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
     screenSpace_ = false;
+    drawn_ = true;
     ++frameNo_;
 }
 
@@ -404,6 +431,13 @@ void SdlGraphics::drawCircle(double x, double y, double r, Color c, double alpha
 
 void SdlGraphics::clear(Color c, double alpha) {
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, alphaByte(alpha));
+    if (direct_ && target_ == kNoSurface) {
+        // the frame's part of the window only: a clear would take in the bars round it
+        const SDL_Rect all{0, 0, frameW_, frameH_};
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, &all);
+        return;
+    }
     SDL_RenderClear(r_);
 }
 
@@ -615,7 +649,7 @@ void SdlGraphics::freeSurface(SurfaceId s) {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return;
     if (target_ == s) setTarget(kNoSurface);
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    release(it->second);
     surfaces_.erase(it);
 }
 
@@ -651,9 +685,10 @@ void SdlGraphics::drawSurface(SurfaceId s, double x, double y, double xscale, do
             SDL_SetTextureColorMod(surf.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(surf.texture, 255);
             for (const auto& [part, opaque] : surf.parts) {
-                SDL_SetTextureBlendMode(surf.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_Texture* from = opaque && surf.copy ? surf.copy : surf.texture;
+                SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 const SDL_Rect to{dst.x + part.x, dst.y + part.y, part.w, part.h};
-                SDL_RenderCopy(r_, surf.texture, &part, &to);
+                SDL_RenderCopy(r_, from, &part, &to);
             }
             return;
         }
@@ -676,6 +711,17 @@ void SdlGraphics::mapCover(Surface& surf) {
     SDL_SetRenderTarget(r_, prev);
     surf.mapped = true;
     surf.parts.clear();
+    if (surf.copy) SDL_DestroyTexture(surf.copy);
+    surf.copy = nullptr;
+    if (read && frameFormat_ != SDL_PIXELFORMAT_ARGB8888) {
+        // opaque parts copy straight into a frame of another format (its bytes are the same here
+        // but for the ignored alpha)
+        surf.copy = SDL_CreateTexture(r_, frameFormat_, SDL_TEXTUREACCESS_STATIC, surf.pw, surf.ph);
+        if (surf.copy && SDL_UpdateTexture(surf.copy, nullptr, px.data(), surf.pw * 4) != 0) {
+            SDL_DestroyTexture(surf.copy);
+            surf.copy = nullptr;
+        }
+    }
     if (!read) {
         surf.parts.push_back({{0, 0, surf.pw, surf.ph}, false});
         return;
@@ -720,6 +766,12 @@ void SdlGraphics::mapCover(Surface& surf) {
     flush(rows);
 }
 
+void SdlGraphics::release(Surface& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.copy) SDL_DestroyTexture(s.copy);
+    s.texture = s.copy = nullptr;
+}
+
 void SdlGraphics::dropSurfacesNotAt(std::pair<double, double> scale) {
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         const Surface& surf = it->second;
@@ -728,7 +780,7 @@ void SdlGraphics::dropSurfacesNotAt(std::pair<double, double> scale) {
             continue;
         }
         if (target_ == it->first) setTarget(kNoSurface);
-        if (surf.texture) SDL_DestroyTexture(surf.texture);
+        release(it->second);
         it = surfaces_.erase(it);
     }
 }
@@ -742,8 +794,7 @@ void SdlGraphics::releaseCachedTextures() {
 
 void SdlGraphics::onTargetsReset() {
     // the surfaces' pictures are gone: the game sees them missing and builds them again
-    for (auto& [id, s] : surfaces_)
-        if (s.texture) SDL_DestroyTexture(s.texture);
+    for (auto& [id, s] : surfaces_) release(s);
     surfaces_.clear();
     target_ = kNoSurface;
     if (frame_) SDL_DestroyTexture(frame_);
@@ -768,7 +819,7 @@ bool SdlGraphics::writePng(const std::string& path, std::string* error) {
         if (error) *error = why;
         return false;
     };
-    if (!frame_) return fail("no frame has been drawn");
+    if (!frame_) return fail("no frame has been drawn");   // a frame drawn in the window is the window's to read
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return fail(SDL_GetError());
     SDL_Texture* prev = SDL_GetRenderTarget(r_);

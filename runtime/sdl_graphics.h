@@ -81,6 +81,10 @@ public:
     // the frame target at that size, cleared to black; surfaces made at another scale are dropped
     // (their owners build them again, as after a loss)
     void beginFrame(int pixelWidth, int pixelHeight);
+    // the same, but the frame drawn straight into `area` of the renderer's own target (the window),
+    // which is cleared black all over: no copy of the frame, what a software renderer wants
+    void beginFrameIn(const SDL_Rect& area);
+    bool frameDrawn() const { return drawn_; }
     SDL_Texture* frameTexture() const { return frame_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
@@ -137,13 +141,16 @@ private:
         int unchangedDraws = 0;
         bool mapped = false;
         std::vector<std::pair<SDL_Rect, bool>> parts;   // texture rectangles, opaque or not
+        SDL_Texture* copy = nullptr;   // the picture in the frame's format, for the opaque parts
     };
     void mapCover(Surface& s);
 
+    void startFrame(int pixelWidth, int pixelHeight);
     Xform xform() const;
     Xform surfaceXform(const Surface& s) const;
     std::pair<double, double> frameScale() const;
     void dropSurfacesNotAt(std::pair<double, double> scale);
+    static void release(Surface& s);
     SDL_BlendMode sdlBlend(BlendMode m);
     // `opaque`: the source covers every pixel it is drawn on, so a plain draw may copy it
     void applyTextureState(SDL_Texture* t, Color c, double alpha, bool opaque = false);
@@ -170,6 +177,9 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
     long long frameNo_ = 0;
+    bool direct_ = false;   // frames go straight into the renderer's own target
+    Uint32 frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    bool drawn_ = false;
     std::pair<double, double> surfaceScale_{0, 0};   // the frame scale the surfaces were made at
 
     BlendMode blend_ = BlendMode::Normal;

@@ -108,8 +108,17 @@ SDL_Surface* turnedClockwise(SDL_Surface* s) {
     return t;
 }
 
-SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& path) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+}  // namespace
+
+SDL_Texture* SpriteBank::makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& path, bool opaque) const {
+    SDL_Surface* kept = opaque && opaqueFormat_ != s->format->format ? SDL_ConvertSurfaceFormat(s, opaqueFormat_, 0) : nullptr;
+    SDL_Surface* from = kept ? kept : s;
+    SDL_Texture* t = SDL_CreateTexture(r, from->format->format, SDL_TEXTUREACCESS_STATIC, from->w, from->h);
+    if (t && SDL_UpdateTexture(t, nullptr, from->pixels, from->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (kept) SDL_FreeSurface(kept);
     if (!t) {
         std::cerr << "graphics: cannot make a texture for " << path << ": " << SDL_GetError() << "\n";
         return nullptr;
@@ -118,8 +127,6 @@ SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& pat
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
-
-}  // namespace
 
 // The whole strip at `scale` (0: its natural size). With a scale, each frame comes out exactly
 // cellW x cellH pixels, stretched by a hair where the scale does not land on whole pixels.
@@ -203,7 +210,7 @@ SDL_Texture* SpriteBank::texture(SDL_Renderer* r, SpriteId s) {
     if (!sp || sp->failed) return nullptr;
     if (sp->texture) return sp->texture;
     SDL_Surface* a = atlas(*sp);
-    if (a) sp->texture = makeTexture(r, a, sp->path);
+    if (a) sp->texture = makeTexture(r, a, sp->path, sp->opaque);
     if (a) SDL_FreeSurface(a);
     if (!sp->texture) sp->failed = true;
     return sp->texture;
@@ -215,7 +222,7 @@ SDL_Texture* SpriteBank::turnedTexture(SDL_Renderer* r, SpriteId s) {
     if (sp->turned) return sp->turned;
     SDL_Surface* a = atlas(*sp);
     SDL_Surface* t = a ? turnedClockwise(a) : nullptr;
-    if (t) sp->turned = makeTexture(r, t, sp->path);
+    if (t) sp->turned = makeTexture(r, t, sp->path, sp->opaque);
     if (a) SDL_FreeSurface(a);
     if (t) SDL_FreeSurface(t);
     return sp->turned;
@@ -253,7 +260,7 @@ const SpriteBank::Stretched* SpriteBank::stretched(SDL_Renderer* r, SpriteId s, 
                         opaque &= (src[x] >> 24) == 0xFF;
                     }
                 }
-                fresh.texture = makeTexture(r, one, sp->path);
+                fresh.texture = makeTexture(r, one, sp->path, opaque);
                 fresh.opaque = opaque;
                 SDL_FreeSurface(one);
             }
@@ -268,6 +275,12 @@ void SpriteBank::forgetStretched() {
     for (auto& [key, e] : stretched_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     stretched_.clear();
+}
+
+void SpriteBank::setOpaqueFormat(Uint32 format) {
+    if (format == opaqueFormat_) return;
+    opaqueFormat_ = format;
+    releaseTextures();
 }
 
 void SpriteBank::setScale(double scale) {

@@ -59,6 +59,9 @@ public:
     const Stretched* stretched(SDL_Renderer* r, SpriteId s, int frame, int w, int h, long long frameNo);
 
     void setScale(double scale);   // frees textures made at another scale
+    // The pixel format opaque pictures are kept in: the frame's, so that drawing one is a plain
+    // copy (converting costs as much again in software). Frees textures made in another.
+    void setOpaqueFormat(Uint32 format);
     double scale() const { return scale_; }
     void releaseTextures();
 
@@ -66,11 +69,13 @@ private:
     SDL_Surface* rasterise(Sprite& sp, double scale);
     SDL_Surface* rasteriseTo(Sprite& sp, int cellW, int cellH);
     SDL_Surface* atlas(Sprite& sp);
+    SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s, const std::string& path, bool opaque) const;
     void forgetStretched();
     std::vector<Sprite> sprites_;
     std::unordered_map<std::string, SpriteId> byName_;
     std::map<std::tuple<SpriteId, int, int, int>, Stretched> stretched_;
     double scale_ = 1;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace rt

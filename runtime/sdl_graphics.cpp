@@ -267,12 +267,19 @@ void SdlGraphics::drawSprite(SpriteId s, int frame, double x, double y, double x
         const SDL_Rect dst = X.snap(x - fw / 2, y - fh / 2, x + fw / 2, y + fh / 2);
         if (dst.w <= 0 || dst.h <= 0) return;
         const bool mx = xscale < 0, my = yscale < 0;
-        bool turned = false, flipH = mx, flipV = my;
-        switch (turns) {
-            case 1: turned = true, flipH = !my, flipV = !mx; break;
-            case 2: flipH = !mx, flipV = !my; break;
-            case 3: turned = true, flipH = my, flipV = mx; break;
-            default: break;
+        // a turn by one or three quarters draws the texture turned a quarter clockwise, flipped;
+        // a half turn is both flips
+        const bool turned = turns % 2 == 1;
+        bool flipH = mx, flipV = my;
+        if (turns == 1) {
+            flipH = !my;
+            flipV = !mx;
+        } else if (turns == 2) {
+            flipH = !mx;
+            flipV = !my;
+        } else if (turns == 3) {
+            flipH = my;
+            flipV = mx;
         }
         if (!turned && (std::fabs(xscale) != 1 || std::fabs(yscale) != 1))
             if (const auto* st = sprites_.stretched(r_, s, f, dst.w, dst.h, frameNo_)) {
@@ -538,6 +545,7 @@ const SdlGraphics::TextTexture* SdlGraphics::textTexture(int slot, const std::st
     TTF_Font* font = rasterFont(slot);
     if (!font) return nullptr;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    const double scale = font == designFont(slot) ? 1.0 : rasterScale_;
     if (!surf) {
         warnOnce(std::string("cannot render text: ") + TTF_GetError());
         return nullptr;
@@ -546,6 +554,7 @@ const SdlGraphics::TextTexture* SdlGraphics::textTexture(int slot, const std::st
     t.texture = SDL_CreateTextureFromSurface(r_, surf);
     t.w = surf->w;
     t.h = surf->h;
+    t.scale = scale;
     SDL_FreeSurface(surf);
     if (!t.texture) return nullptr;
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
@@ -571,7 +580,7 @@ void SdlGraphics::drawText(double x, double y, std::string_view utf8, Color c, d
         if (!t) continue;
         // the line's picture in design pixels; aligned by it, so it sits centred whatever the
         // rasterised size's rounding
-        const double lw = t->w / rasterScale_, lh = t->h / rasterScale_;
+        const double lw = t->w / t->scale, lh = t->h / t->scale;
         const double dx = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Center ? -lw / 2 : -lw;
         const double dy = top + sep * static_cast<double>(i) + (sep - lh) / 2;
         // the line's box relative to the anchor, scaled (a negative scale mirrors about the anchor)

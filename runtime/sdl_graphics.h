@@ -124,6 +124,7 @@ private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        double scale = 1;   // texture pixels per design pixel
     };
     struct Layout {
         std::vector<std::string> lines;

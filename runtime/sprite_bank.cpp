@@ -235,10 +235,9 @@ const SpriteBank::Stretched* SpriteBank::stretched(SDL_Renderer* r, SpriteId s, 
     constexpr long long kLargest = 4096 * 4096;
     Sprite* sp = getSized(s);
     if (!sp || sp->failed || w < 1 || h < 1 || static_cast<long long>(w) * h > kLargest) return nullptr;
-    Stretched& e = stretched_[{s, frame, w, h}];
-    if (e.lastAsked != frameNo) e.streak = e.lastAsked == frameNo - 1 ? e.streak + 1 : 1;
-    e.lastAsked = frameNo;
-    if (!e.texture && e.streak >= kStreak) {
+    if (frameNo - lastSweep_ >= kForgetAfter) {
+        // sizes not asked for in a while go, with their pictures
+        lastSweep_ = frameNo;
         for (auto it = stretched_.begin(); it != stretched_.end();) {
             if (it->second.lastAsked < frameNo - kForgetAfter) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -247,7 +246,11 @@ const SpriteBank::Stretched* SpriteBank::stretched(SDL_Renderer* r, SpriteId s, 
                 ++it;
             }
         }
-        Stretched& fresh = stretched_[{s, frame, w, h}];
+    }
+    Stretched& e = stretched_[{s, frame, w, h}];
+    if (e.lastAsked != frameNo) e.streak = e.lastAsked == frameNo - 1 ? e.streak + 1 : 1;
+    e.lastAsked = frameNo;
+    if (!e.texture && e.streak == kStreak) {
         if (SDL_Surface* strip = rasteriseTo(*sp, w, h)) {
             SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (one) {
@@ -260,13 +263,12 @@ const SpriteBank::Stretched* SpriteBank::stretched(SDL_Renderer* r, SpriteId s, 
                         opaque &= (src[x] >> 24) == 0xFF;
                     }
                 }
-                fresh.texture = makeTexture(r, one, sp->path, opaque);
-                fresh.opaque = opaque;
+                e.texture = makeTexture(r, one, sp->path, opaque);
+                e.opaque = opaque;
                 SDL_FreeSurface(one);
             }
             SDL_FreeSurface(strip);
         }
-        return fresh.texture ? &fresh : nullptr;
     }
     return e.texture ? &e : nullptr;
 }

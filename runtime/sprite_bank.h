@@ -74,6 +74,7 @@ private:
     std::vector<Sprite> sprites_;
     std::unordered_map<std::string, SpriteId> byName_;
     std::map<std::tuple<SpriteId, int, int, int>, Stretched> stretched_;
+    long long lastSweep_ = 0;
     double scale_ = 1;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };

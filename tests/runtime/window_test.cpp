@@ -259,6 +259,26 @@ TEST_F(Window, AScaleChangeDropsTheSurfacesAndSpritesComeBackCrisp) {
     EXPECT_EQ(between, 0);
 }
 
+TEST_F(Window, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
+    auto app = makeApp(1280, 720);
+    ASSERT_TRUE(app);
+    app->world().create<Painter>([](rt::Graphics& g) { g.drawSprite(g.sprite("bar"), 0, 640, 360, 3, 3); });
+    for (int f = 0; f < 5; ++f) app->frame();
+    Picture p(shot(*app, "stretched.png"));
+    ASSERT_TRUE(p.ok());
+    // the bar, 4 px wide in the file, 12 px black with no grey of a stretched picture round it
+    int black = 0, between = 0;
+    for (int x = 600; x < 680; ++x) {
+        const Rgb c = p.at(x, 360);
+        if (c == kBlack)
+            ++black;
+        else if (!(c == kWhite))
+            ++between;
+    }
+    EXPECT_EQ(black, 12);
+    EXPECT_EQ(between, 0);
+}
+
 TEST_F(Window, FullScreenLetterboxesTheViewAndLeavingItGivesTheSizeBack) {
     auto app = makeApp(1280, 720);
     ASSERT_TRUE(app);

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, only those missing.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
-      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
+      libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
       libfontconfig-dev fonts-dejavu-core fonts-noto-cjk
       libcurl4-openssl-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev

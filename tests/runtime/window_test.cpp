@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "picture.h"
 #include "runtime/app.h"
@@ -69,6 +70,19 @@ struct Window : testing::Test {
     }
 };
 
+// The same pictures from SDL's software renderer (whose frame is drawn in place in the window)
+// and from OpenGL (whose frame is a texture copied in, sampled with filtering), where the
+// machine has it.
+struct WindowPictures : Window, testing::WithParamInterface<const char*> {
+    void SetUp() override {
+        Window::SetUp();
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+    }
+    // after the first app: OpenGL was asked for and none came
+    bool rendererMissing() const { return std::string(GetParam()) == "opengl" && !SDL_GL_GetCurrentContext(); }
+};
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowPictures, testing::Values("software", "opengl"));
+
 // Draws whatever it is given, every frame.
 class Painter : public rt::Instance {
 public:
@@ -89,7 +103,7 @@ struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;   // inclusive
 };
 
-TEST_F(Window, TurnedAndMirroredTilesMeetWithoutSeamsAtEveryScale) {
+TEST_P(WindowPictures, TurnedAndMirroredTilesMeetWithoutSeamsAtEveryScale) {
     const struct {
         int w, h;
     } sizes[] = {{1152, 648}, {1366, 768}, {1600, 900}, {1000, 1000}, {1440, 1080}, {2560, 1440}};
@@ -97,6 +111,7 @@ TEST_F(Window, TurnedAndMirroredTilesMeetWithoutSeamsAtEveryScale) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         auto app = makeApp(size.w, size.h);
         ASSERT_TRUE(app);
+        if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
         app->world().create<Painter>([](rt::Graphics& g) {
             const rt::SpriteId tile = g.sprite("tile");
             // a board of 30 x 16 cells from (29, 89), each a quarter turn on from the last
@@ -129,9 +144,10 @@ TEST_F(Window, TurnedAndMirroredTilesMeetWithoutSeamsAtEveryScale) {
     }
 }
 
-TEST_F(Window, QuarterTurnsFollowMirroringThenTurningCounterclockwise) {
+TEST_P(WindowPictures, QuarterTurnsFollowMirroringThenTurningCounterclockwise) {
     auto app = makeApp(1152, 648);   // 0.9 output pixels per design pixel
     ASSERT_TRUE(app);
+    if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
     struct Case {
         double angle;
         int mx, my;
@@ -163,9 +179,10 @@ TEST_F(Window, QuarterTurnsFollowMirroringThenTurningCounterclockwise) {
         }
 }
 
-TEST_F(Window, FramesOfAStripNeitherBleedNorFadeAtTheirEdges) {
+TEST_P(WindowPictures, FramesOfAStripNeitherBleedNorFadeAtTheirEdges) {
     auto app = makeApp(1152, 648);
     ASSERT_TRUE(app);
+    if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
     app->world().create<Painter>([](rt::Graphics& g) {
         const rt::SpriteId strip = g.sprite("strip");
         g.drawSprite(strip, 1, 200.3, 200.6, 5, 5);    // green, between red and blue
@@ -196,7 +213,7 @@ TEST_F(Window, FramesOfAStripNeitherBleedNorFadeAtTheirEdges) {
     ring(400.5, 200.2, 6 * 4.3, 6 * 6.1, kRed);
 }
 
-TEST_F(Window, ASurfaceMadeForItsPlaceShowsItsTilesWhereDrawnTilesWouldBe) {
+TEST_P(WindowPictures, ASurfaceMadeForItsPlaceShowsItsTilesWhereDrawnTilesWouldBe) {
     const struct {
         int w, h;
         double x, y;
@@ -205,6 +222,7 @@ TEST_F(Window, ASurfaceMadeForItsPlaceShowsItsTilesWhereDrawnTilesWouldBe) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         auto app = makeApp(c.w, c.h);
         ASSERT_TRUE(app);
+        if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
         rt::SurfaceId cache = rt::kNoSurface;
         app->world().create<Painter>([&cache, x = c.x, y = c.y](rt::Graphics& g) {
             const rt::SpriteId tile = g.sprite("tile");
@@ -230,7 +248,9 @@ TEST_F(Window, ASurfaceMadeForItsPlaceShowsItsTilesWhereDrawnTilesWouldBe) {
     }
 }
 
-TEST_F(Window, AScaleChangeDropsTheSurfacesAndSpritesComeBackCrisp) {
+TEST_P(WindowPictures, AScaleChangeDropsTheSurfacesAndSpritesComeBackCrisp) {
+    // the offscreen driver's OpenGL surface keeps the size it was made with (under X it passes)
+    if (std::string(GetParam()) == "opengl") GTEST_SKIP() << "no resizable OpenGL window here";
     auto app = makeApp(1280, 720);
     ASSERT_TRUE(app);
     app->world().create<Painter>([](rt::Graphics& g) { g.drawSprite(g.sprite("bar"), 0, 640, 360); });
@@ -259,9 +279,10 @@ TEST_F(Window, AScaleChangeDropsTheSurfacesAndSpritesComeBackCrisp) {
     EXPECT_EQ(between, 0);
 }
 
-TEST_F(Window, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
+TEST_P(WindowPictures, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
     auto app = makeApp(1280, 720);
     ASSERT_TRUE(app);
+    if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
     app->world().create<Painter>([](rt::Graphics& g) { g.drawSprite(g.sprite("bar"), 0, 640, 360, 3, 3); });
     for (int f = 0; f < 5; ++f) app->frame();
     Picture p(shot(*app, "stretched.png"));
@@ -279,9 +300,10 @@ TEST_F(Window, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
     EXPECT_EQ(between, 0);
 }
 
-TEST_F(Window, FullScreenLetterboxesTheViewAndLeavingItGivesTheSizeBack) {
+TEST_P(WindowPictures, FullScreenLetterboxesTheViewAndLeavingItGivesTheSizeBack) {
     auto app = makeApp(1280, 720);
     ASSERT_TRUE(app);
+    if (rendererMissing()) GTEST_SKIP() << "no OpenGL here";
     app->world().create<Painter>([](rt::Graphics& g) { g.clear(rt::Color::rgb(0, 0, 255)); });
     app->frame();
     rt::Display& d = app->backend().display();

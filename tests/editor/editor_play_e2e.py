@@ -47,19 +47,19 @@ class Run:
 
 def playtest(folder, game):
     run = Run(folder, game)
-    # a 12 x 7 board: the snake on row 3 heading right, an egg on its way, the exit switch where
-    # the first slide ends, the exit above it
-    lines = ["wait 2", "answer 12", "answer 7", "key F1", "wait 2"]
+    # on the new editor's board: the snake on row 3 heading right, an egg on its way, the exit
+    # switch where the first slide ends against the ring, the exit above it
+    lines = ["wait 2"]
     lines += drag(100, 737, 4, 3)    # the head
     lines += drag(140, 737, 3, 3)    # a straight piece
     lines += drag(100, 772, 2, 3)    # the tail
     lines += drag(700, 737, 8, 3)    # an egg
-    lines += drag(220, 772, 10, 3)   # the exit switch
-    lines += drag(220, 737, 10, 1)   # the exit
+    lines += drag(220, 772, 32, 3)   # the exit switch
+    lines += drag(220, 737, 32, 1)   # the exit
     lines += [f"dump board {run.path('built.json')}"]
     lines += swipe(180, 180, 70, 0, 5)    # 70 px: no move
     lines += [f"dump board {run.path('still.json')}"]
-    lines += swipe(180, 180, 100, 0, 20)  # right, over the egg onto the switch
+    lines += swipe(180, 180, 100, 0, 40)  # right, over the egg onto the switch
     lines += [f"dump board {run.path('right.json')}"]
     lines += ["key Left", "wait 2"]       # against the heading: refused
     lines += swipe(180, 180, 0, -100, 20)   # up into the open exit, and the drain
@@ -68,18 +68,17 @@ def playtest(folder, game):
 
     built = load_json(run.path("built.json"))
     grid = built["gameGrid"]
-    expect((built["gameSizeX"], built["gameSizeY"]) == (12, 7), "F1 built a 12 x 7 board")
     expect([grid[3][4], grid[3][3], grid[3][2]] == [1, 74, 97] and built["length"] == 3, f"the snake {grid[3]}")
-    expect(grid[3][8] == 45 and grid[1][10] == 210 and built["collectiblesPlaced"] == 1, "the egg and the exit")
+    expect(grid[3][8] == 45 and grid[1][32] == 210 and built["collectiblesPlaced"] == 1, "the egg and the exit")
     expect(load_json(run.path("still.json"))["moves"] == 0, "a drag of 70 px moved the snake")
     right = load_json(run.path("right.json"))
-    expect(right["moves"] == 1 and right["myX"][0] == 10 and right["mySpeed"] == 0,
+    expect(right["moves"] == 1 and right["myX"][0] == 32 and right["mySpeed"] == 0,
            f"after the swipe right: moves {right['moves']}, head {right['myX'][:1]}")
-    expect(right["gameGrid"][1][10] == 30, "the exit switch opened the exit")
+    expect(right["gameGrid"][1][32] == 30, "the exit switch opened the exit")
     out = load_json(run.path("out.json"))
     expect(out["moves"] == 2, f"moves {out['moves']}: the Left arrow was not refused")
     expect(out["finished"] == 1 and out["length"] == 0 and out["gameOver"] == 0, "the snake went out through the exit")
-    expect(out["gameGrid"][1][10] == 0 and out["collectiblesPlaced"] == 1, "the exit cell and the egg count")
+    expect(out["gameGrid"][1][32] == 0 and out["collectiblesPlaced"] == 1, "the exit cell and the egg count")
     log = load_json(run.path("log.json"))
     expect(len(sounds(log, "snd_eggPickup")) == 1, "the egg was taken with its sound")
     expect(not sounds(log, "snd_levelPass"), "the editor's exit entry is silent")

@@ -5,6 +5,7 @@
 
 #include "board/entities/board_wiring.h"
 #include "board/entities/command_line_level.h"
+#include "board/entities/level_start_sequence.h"
 #include "board/level_data.h"
 #include "board/level_definition.h"
 #include "board/level_library.h"
@@ -14,6 +15,7 @@
 #include "screens/screens_setup.h"
 #include "shell/first_load.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 #include "shell/run_dumps.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -34,7 +36,7 @@ void addGameOptions(rt::OptionParser& parser, board::entities::CommandLineLevel&
 void wireLevelDefinitions() {
     game::shellHooks().eggsOfLevel = [](int group, int level) {
         board::DefinitionError error;
-        const board::LevelDefinition* def = board::LevelLibrary::shipped().find(group, level, &error);
+        const board::LevelDefinition* def = board::entities::levelLibrary().find(group, level, &error);
         if (!def) return 0;
         board::LevelHeader header;
         def->answer(0, header);
@@ -43,6 +45,8 @@ void wireLevelDefinitions() {
 }
 
 }  // namespace
+
+Game::Game() : run_(std::make_unique<game::RunContext>()) {}
 
 std::unique_ptr<Game> Game::create(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                    int* status) {
@@ -81,7 +85,7 @@ std::unique_ptr<Game> Game::create(int argc, const char* const* argv, std::ostre
     game->wiring_ = std::make_unique<game::StartupWiring>(app.world(), assets, dataDir.path);
     if (!dataDir.note.empty()) game::writeDebugLog("data folder: " + dataDir.note);
     wireLevelDefinitions();
-    screens::registerScreens();
+    screens::registerScreens(app.world());
 
     app.driver().registerDump("save", [] { return game::saveDumpJson(); });
     app.driver().registerDump("board", [] { return game::boardDumpJson(); });
@@ -111,8 +115,8 @@ std::unique_ptr<Game> Game::create(int argc, const char* const* argv, std::ostre
 Game::~Game() {
     // the services go before the world, and nothing may reach them afterwards
     if (!services_) return;
-    game::resetServices();
-    game::resetShellHooks();
+    run_->services = {};
+    run_->hooks = {};
     wiring_.reset();
     services_.reset();
 }

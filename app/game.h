@@ -9,14 +9,15 @@ namespace platform {
 class DesktopServices;
 }
 namespace game {
+class RunContext;
 class StartupWiring;
 }
 
 namespace quillop {
 
-// The whole game wired into an application: the runtime's and the game's options, the
-// services' settings, the user data folder, the platform services and the shell's wiring;
-// its start creates the start-up entity, which opens the game.
+// The whole game wired into an application: the run's state, the runtime's and the game's
+// options, the services' settings, the user data folder, the platform services and the
+// shell's wiring; its start creates the start-up entity, which opens the game.
 class Game {
 public:
     // Reads the command line and wires the game. Nothing when it is not to run: *status is
@@ -31,7 +32,8 @@ public:
     int run() { return app_->run(); }
 
 private:
-    Game() = default;
+    Game();
+    std::unique_ptr<game::RunContext> run_;   // first made, last gone
     board::entities::CommandLineLevel levelStart_;
     bool editorStart_ = false;
     std::unique_ptr<rt::App> app_;

@@ -15,6 +15,7 @@
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
+#include "shell/screen_links.h"
 #include "shell/shell_hooks.h"
 
 namespace screens {
@@ -34,11 +35,6 @@ void drawFigure(rt::Graphics& g, double x, double y, int value) {
 }
 
 }  // namespace
-
-PendingLevelOverVideo& pendingLevelOverVideo() {
-    static PendingLevelOverVideo pending;
-    return pending;
-}
 
 void Bg::openReview(int action) {
     reviewAction = action;
@@ -88,8 +84,7 @@ void Bg::overStep(const PointerFrame& p) {
         canWatch = 0;
         if (game::showRewardedVideo(1)) {
             videoAsked = 1;
-            PendingLevelOverVideo& pending = pendingLevelOverVideo();
-            pending = PendingLevelOverVideo{true, eggsOver2, id()};
+            game::levelOverVideo() = game::LevelOverVideo{true, eggsOver2, id()};
         }
         game::sendAnalytics("GAMEPLAY OVER", "MULTIPLY REWARD OVER CLICKED");
     }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
-#include <set>
 #include <utility>
 
+#include "board/entities/level_start_sequence.h"
 #include "board/level_data.h"
 #include "board/level_library.h"
 #include "save/save_keys.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 #include "shell/shell_hooks.h"
 
@@ -17,16 +17,9 @@ namespace screens {
 
 namespace {
 
-board::LevelLibrary* g_library = nullptr;
-std::mutex g_reportedMutex;
-std::set<std::pair<int, int>> g_reported;
-
-// A missing level is reported once per library, not every time a list is opened.
+// A missing level is reported once in a run, not every time a list is opened.
 void reportMissing(int group, int level, const board::DefinitionError& error) {
-    {
-        const std::lock_guard<std::mutex> lock(g_reportedMutex);
-        if (!g_reported.insert({group, level}).second) return;
-    }
+    if (!game::run().levelsReported.insert({group, level}).second) return;
     std::string text = "level " + board::routineName(group, level) + " cannot be used";
     if (!error.reason.empty()) text += ": " + error.message();
     game::writeDebugLog(text);
@@ -34,16 +27,9 @@ void reportMissing(int group, int level, const board::DefinitionError& error) {
 
 }  // namespace
 
-void useLevelLibrary(board::LevelLibrary* library) {
-    g_library = library;
-    const std::lock_guard<std::mutex> lock(g_reportedMutex);
-    g_reported.clear();
-}
-board::LevelLibrary& levelLibrary() { return g_library ? *g_library : board::LevelLibrary::shipped(); }
-
 std::optional<int> levelEggCount(int group, int level) {
     board::DefinitionError error;
-    const board::LevelDefinition* def = levelLibrary().find(group, level, &error);
+    const board::LevelDefinition* def = board::entities::levelLibrary().find(group, level, &error);
     if (!def) {
         reportMissing(group, level, error);
         return std::nullopt;

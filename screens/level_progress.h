@@ -2,16 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace board {
-class LevelLibrary;
-}
-
 namespace screens {
-
-// The level definitions the screens count and start: the shipped ones unless a test puts
-// its own in place (nullptr: the shipped ones again).
-void useLevelLibrary(board::LevelLibrary* library);
-board::LevelLibrary& levelLibrary();
 
 // What the episode and level selects read from the save map and the level definitions.
 

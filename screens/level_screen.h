@@ -142,18 +142,9 @@ private:
     rt::SurfaceId surf_ = rt::kNoSurface;
 };
 
-// The level-over video being shown: the panel that asked for it and the eggs it multiplies.
-// A payout that arrives once that panel has gone still pays on these eggs.
-struct PendingLevelOverVideo {
-    bool pending = false;
-    int eggsOver2 = 0;
-    rt::InstanceId screen = rt::kNoInstance;
-};
-PendingLevelOverVideo& pendingLevelOverVideo();
-
-// Installs the level screen as the one the level start sequence makes, and fills the
-// shell's hooks that reach it (popups, advert cover, video payouts, background pause) and
+// Installs the level screen as the one the level start sequence makes in the world, and fills
+// the shell's hooks that reach it (popups, advert cover, video payouts, background pause) and
 // the menu's way back from the shop.
-void registerLevelScreen();
+void registerLevelScreen(rt::World& world);
 
 }  // namespace screens

@@ -19,16 +19,7 @@
 
 namespace screens {
 
-namespace {
-const Menu* g_live = nullptr;
-}
-
 Menu* Menu::find(rt::World& world) { return world.first<Menu>(); }
-const Menu* Menu::live() { return g_live; }
-
-Menu::~Menu() {
-    if (g_live == this) g_live = nullptr;
-}
 
 Menu* Menu::createOnLevelSelect(rt::World& world) {
     Menu* m = world.create<Menu>();
@@ -86,7 +77,6 @@ bool Menu::inputBlocked() const {
 // --- creation
 
 void Menu::onCreate() {
-    g_live = this;
     shopSkinCycle = 0;
     taps = 0;
     timer[11] = 3;
@@ -117,7 +107,6 @@ void Menu::onCreate() {
 }
 
 void Menu::onDestroy() {
-    if (g_live == this) g_live = nullptr;
     rt::Graphics& g = world().graphics();
     popup.close(g);
     closeFullList();

@@ -38,9 +38,6 @@ public:
     const char* typeName() const override { return "Menu"; }
     // the live menu, or nullptr
     static Menu* find(rt::World& world);
-    // the live menu of the run, for the shell's questions between frames
-    static const Menu* live();
-    ~Menu() override;
 
     // --- ways into the menu from a level (the level screen creates them)
     // The level list of the current episode: `levelMenu` 1, its tiles counted; banner hidden.

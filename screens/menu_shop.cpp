@@ -5,7 +5,6 @@
 
 #include "runtime/world.h"
 #include "save/save_keys.h"
-#include "screens/level_return.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
@@ -45,11 +44,6 @@ void routeShopVideoReward(rt::World& world) {
 
 }  // namespace
 
-std::function<void()>& levelReturnFromShop() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 void Menu::openShop(int tab, double left) {
     shopMenu = 1;
     shopTab = tab;
@@ -76,7 +70,7 @@ void Menu::leaveShop(bool byBackKey) {
             backdropShown = false;
             break;
         case 3:
-            if (levelReturnFromShop()) levelReturnFromShop()();
+            if (const auto& back = game::screenLinks().levelReturnFromShop) back();
             game::bannerPopupOpened();
             stopSound(world(), "snd_menuMusic");
             if (!soundPlaying(world(), "snd_gameplayMusic")) playSound(world(), "snd_gameplayMusic", 8, true);

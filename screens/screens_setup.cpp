@@ -8,20 +8,19 @@
 
 namespace screens {
 
-void registerScreens() {
-    registerLevelScreen();
-    game::screenFactory().menu = [](rt::World& world) -> rt::Instance* {
-        return world.create<Menu>();
-    };
+void registerScreens(rt::World& world) {
+    registerLevelScreen(world);
+    game::screenFactory().menu = [](rt::World& w) -> rt::Instance* { return w.create<Menu>(); };
+    rt::World* w = &world;
     game::ScreenLinks& links = game::screenLinks();
-    links.quitPopupOpen = [] {
-        const Menu* m = Menu::live();
+    links.quitPopupOpen = [w] {
+        const Menu* m = Menu::find(*w);
         return m && m->exitMenu == 1;
     };
     // the level screen's popups are added by the level screen, which keeps this answer
     auto levelPopups = links.bannerPopupOpen;
-    links.bannerPopupOpen = [levelPopups] {
-        if (const Menu* m = Menu::live())
+    links.bannerPopupOpen = [w, levelPopups] {
+        if (const Menu* m = Menu::find(*w))
             if (m->exitMenu || m->dailyMenu || m->langMenu || m->configMenu || m->buyEpMenu || m->buySkinMenu)
                 return true;
         return levelPopups && levelPopups();

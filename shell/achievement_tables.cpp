@@ -5,6 +5,7 @@
 
 #include "platform/service_settings.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 
 namespace game {
 
@@ -58,9 +59,6 @@ constexpr std::array<int, kAchievements> kRewards{
     50,                                                   // 65
 };
 
-std::vector<std::string> g_google;
-std::vector<std::string> g_gameCenter;
-
 std::string idOf(const std::vector<std::string>& ids, int n) {
     return n >= 0 && static_cast<std::size_t>(n) < ids.size() ? ids[static_cast<std::size_t>(n)] : std::string();
 }
@@ -83,12 +81,12 @@ int achTab(int n) {
     return 1;
 }
 
-std::string achGoogleNum(int n) { return idOf(g_google, n); }
-std::string achGameCenterNum(int n) { return idOf(g_gameCenter, n); }
+std::string achGoogleNum(int n) { return idOf(run().achievementsGoogle, n); }
+std::string achGameCenterNum(int n) { return idOf(run().achievementsGameCenter, n); }
 
 void setAchievementIds(std::vector<std::string> google, std::vector<std::string> gameCenter) {
-    g_google = std::move(google);
-    g_gameCenter = std::move(gameCenter);
+    run().achievementsGoogle = std::move(google);
+    run().achievementsGameCenter = std::move(gameCenter);
 }
 
 void setAchievementIds(const platform::ServiceSettings& settings) {

@@ -6,6 +6,7 @@
 #include "shell/advert_rules.h"
 #include "shell/always_on.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 #include "shell/screen_links.h"
 #include "shell/services.h"
@@ -33,21 +34,16 @@ void coverByAdvert(AlwaysOn& self, int adPause) {
         screenLinks().setLevelAdPause(adPause);
 }
 
-// a video was asked for since the last one was shown
-bool g_videoRequested = false;
-
 // The game's "video ready" flag follows the network after a video was shown or failed to
 // show: a video that is gone must be asked for again, or no offer would ever work again.
 void resyncRewardedVideo() {
     platform::AdNetwork* a = ads();
     const bool ready = a && a->rewardedReady();
     globals().reward_loaded = ready ? 1 : 0;
-    if (!ready && !g_videoRequested) requestRewardedVideo();
+    if (!ready && !run().videoRequested) requestRewardedVideo();
 }
 
 }  // namespace
-
-void resetAdvertState() { g_videoRequested = false; }
 
 void initAds() {
     if (!ads()) return;
@@ -71,7 +67,7 @@ void showAds() {
 }
 
 void requestRewardedVideo() {
-    g_videoRequested = true;
+    run().videoRequested = true;
     if (ads()) ads()->loadRewarded();
 }
 
@@ -157,14 +153,14 @@ void HeyZap_Reward_Loaded(bool loaded) {
 void HeyZap_Reward_Shown(AlwaysOn& self, bool shown) {
     if (!shown) {
         writeDebugLog("Reward failed to show!");
-        g_videoRequested = false;
+        run().videoRequested = false;
         resyncRewardedVideo();
         return;
     }
     writeDebugLog("Reward showed!");
     // this video is used up; the next offer needs the next one
     globals().reward_loaded = 0;
-    g_videoRequested = false;
+    run().videoRequested = false;
     coverByAdvert(self, 1);
 }
 

@@ -34,9 +34,6 @@ void bannerPopupClosed();
 // The ad removal: the banner goes for good.
 void removeBannerForGood();
 
-// Back to the start of a run (tests).
-void resetAdvertState();
-
 // The network's events.
 void HeyZap_Get_Reward(AlwaysOn& self, bool granted);
 void HeyZap_Ad_Loaded(bool loaded);

@@ -5,12 +5,11 @@
 
 #include "runtime/display.h"
 #include "runtime/instance.h"
+#include "shell/run_context.h"
 
 namespace game {
 
 namespace {
-
-DisplayScaling g_scaling;
 
 // what a fitting routine asks for, before density and zoom
 struct Fit {
@@ -27,13 +26,13 @@ int whole(double v) { return static_cast<int>(std::lround(v)); }
 double densityFactor(const rt::Display& display, int densityMode, double density) {
     const double measured = display.pixelDensity();
     double used = measured;
-    if (densityMode == 1) used = density > 0 ? density : g_scaling.display_dpi_os;
-    g_scaling.display_dpi_current = used;
+    if (densityMode == 1) used = density > 0 ? density : displayScaling().display_dpi_os;
+    displayScaling().display_dpi_current = used;
     return measured > 0 ? used / measured : 1.0;
 }
 
 void applyFit(rt::Display& display, const Fit& f, double factor, double zoom) {
-    DisplayScaling& s = g_scaling;
+    DisplayScaling& s = displayScaling();
     s.display_xscale = f.dw / f.baseW;
     s.display_yscale = f.dh / f.baseH;
     if (s.display_scale_time > 0) --s.display_scale_time;
@@ -57,7 +56,7 @@ double ratio(double a, double b) { return b > 0 ? a / b : 1.0; }
 
 }  // namespace
 
-DisplayScaling& displayScaling() { return g_scaling; }
+DisplayScaling& displayScaling() { return run().displayScaling; }
 
 void edgeds_init_scale(const rt::Display& display, int view, HostOs os) {
     DisplayScaling s;
@@ -72,7 +71,7 @@ void edgeds_init_scale(const rt::Display& display, int view, HostOs os) {
         case HostOs::Desktop: s.display_dpi_os = s.display_dpi; break;
     }
     s.display_dpi_current = s.display_dpi;
-    g_scaling = s;
+    displayScaling() = s;
 }
 
 void edgeds_set_height(rt::Display& display, int densityMode, double density, double W, double H, double zoom) {
@@ -81,8 +80,8 @@ void edgeds_set_height(rt::Display& display, int densityMode, double density, do
     Fit f{};
     f.dw = std::max({1.0, W, ww * H / atLeastOne(wh)});
     f.dh = std::max(1.0, wh);
-    f.baseW = g_scaling.display_wres;
-    f.baseH = g_scaling.display_hres;
+    f.baseW = displayScaling().display_wres;
+    f.baseH = displayScaling().display_hres;
     f.viewW = f.dw;
     f.viewH = H;
     f.windowW = f.dw * wh / atLeastOne(H);
@@ -98,8 +97,8 @@ void edgeds_set_scale(rt::Display& display, int densityMode, double density, dou
     Fit f{};
     f.dw = std::max({1.0, W, ww, ww * H / atLeastOne(wh)});
     f.dh = std::max({1.0, H, wh, wh * W / atLeastOne(ww)});
-    f.baseW = g_scaling.display_wres;
-    f.baseH = g_scaling.display_hres;
+    f.baseW = displayScaling().display_wres;
+    f.baseH = displayScaling().display_hres;
     f.viewW = f.dw;
     f.viewH = f.dh;
     f.windowW = std::min(f.dw, f.dw * wh / atLeastOne(H));
@@ -115,8 +114,8 @@ void edgeds_set_width(rt::Display& display, int densityMode, double density, dou
     Fit f{};
     f.dw = std::max(1.0, ww);
     f.dh = std::max({1.0, H, wh * W / atLeastOne(ww)});
-    f.baseW = g_scaling.display_wres;
-    f.baseH = g_scaling.display_hres;
+    f.baseW = displayScaling().display_wres;
+    f.baseH = displayScaling().display_hres;
     f.viewW = W;
     f.viewH = f.dh;
     f.windowW = ww;
@@ -165,14 +164,14 @@ double edgeds_fit_scale(const rt::Display& display, int fitMode, double imageWid
             }
             return s;
         }
-        default: return (g_scaling.display_xscale + g_scaling.display_yscale) / 2;
+        default: return (displayScaling().display_xscale + displayScaling().display_yscale) / 2;
     }
 }
 
 void edgeds_draw_background(const rt::Display& display, const rt::Graphics& graphics, rt::SpriteId image, double x,
                             double y, int layer, bool foreground, bool tiled, int fitMode) {
     if (layer < 0 || layer >= kViews) return;
-    DisplayScaling& s = g_scaling;
+    DisplayScaling& s = displayScaling();
     BackgroundLayer& b = s.backgrounds[static_cast<std::size_t>(layer)];
     if (b.image != image) {
         b.image = image;
@@ -194,7 +193,7 @@ void edgeds_draw_sprite(const rt::Display& display, rt::Graphics& graphics, rt::
                         int frame, double x, double y, double angle, rt::Color colour, double alpha, int fitMode,
                         int apply) {
     double k = 1;
-    if (g_scaling.display_xscale != 0 && g_scaling.display_yscale != 0)
+    if (displayScaling().display_xscale != 0 && displayScaling().display_yscale != 0)
         k = edgeds_fit_scale(display, fitMode, graphics.spriteWidth(sprite), graphics.spriteHeight(sprite), x, y, true);
     if (apply == 0 && self) {
         self->sprite = sprite;
@@ -207,7 +206,7 @@ void edgeds_draw_view(const rt::Display& display, rt::Graphics& graphics, int vi
                       double angle, rt::Color colour, double alpha, double scale, const ViewCopy& copyView,
                       const SurfaceDraw& drawSurface) {
     if (view < 0 || view >= kViews) return;
-    ViewDrawState& v = g_scaling.views[static_cast<std::size_t>(view)];
+    ViewDrawState& v = displayScaling().views[static_cast<std::size_t>(view)];
     v.drawnByHelper = true;
     const int wantW = whole(atLeastOne(display.viewWidth()));
     const int wantH = whole(atLeastOne(display.viewHeight()));
@@ -224,7 +223,7 @@ void edgeds_draw_view(const rt::Display& display, rt::Graphics& graphics, int vi
     if (scale >= 0 && scale < 1) {
         // the display view: the one view the module fits
         const double dw = display.viewWidth(), dh = display.viewHeight();
-        if (g_scaling.display_scale_time > 0) {
+        if (displayScaling().display_scale_time > 0) {
             double k = 1;
             if (v.surfWidth < dw || v.surfHeight < dh) k = std::max(1.0, std::min(dw / v.surfWidth, dh / v.surfHeight));
             v.view_xscale = v.view_yscale = k;

@@ -52,6 +52,7 @@ struct DisplayScaling {
     std::array<BackgroundLayer, kViews> backgrounds{};
 };
 
+// The run's state of the module (run().displayScaling).
 DisplayScaling& displayScaling();
 
 // Creates the module state for a view (limited to 0 to 7). `os` picks the standard density.

@@ -2,21 +2,17 @@
 
 #include <cmath>
 
-namespace game {
+#include "shell/run_context.h"
 
-namespace {
-Globals g_globals;
-}
+namespace game {
 
 const char* gameVersion() { return QUILLOP_VERSION; }
 
-Globals& globals() { return g_globals; }
-
-void resetGlobals() { g_globals = Globals{}; }
+Globals& globals() { return run().globals; }
 
 void setGlobalDefaults() {
     const Globals fresh;
-    Globals& g = g_globals;
+    Globals& g = globals();
     g.rewardType = fresh.rewardType;
     g.release = fresh.release;
     g.showAd = fresh.showAd;
@@ -46,8 +42,8 @@ void computeMargins(double viewWidth, double viewHeight) {
         if (extra > 0) extra = std::round(extra / 2);
         return static_cast<int>(extra);
     };
-    g_globals.extraWidth = margin(viewWidth - 1280);
-    g_globals.extraHeight = margin(viewHeight - 720);
+    globals().extraWidth = margin(viewWidth - 1280);
+    globals().extraHeight = margin(viewHeight - 720);
 }
 
 }  // namespace game

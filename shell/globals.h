@@ -49,10 +49,8 @@ struct Globals {
     int fontBig = 0;
 };
 
+// The run's globals (run().globals).
 Globals& globals();
-
-// Every global back to its start value (tests, and a fresh start).
-void resetGlobals();
 
 // Start-up step 7: the table's configuration and per-run counters. Leaves the version,
 // the save file name, the margins and the language alone.

@@ -4,13 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 
 namespace game {
-
-namespace {
-std::function<std::string()> g_boardDump;
-}
 
 std::string saveDumpJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -31,8 +28,11 @@ std::string saveDumpJson() {
     return out.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void setBoardDump(std::function<std::string()> dump) { g_boardDump = std::move(dump); }
+void setBoardDump(std::function<std::string()> dump) { run().boardDump = std::move(dump); }
 
-std::string boardDumpJson() { return g_boardDump ? g_boardDump() : std::string("{}"); }
+std::string boardDumpJson() {
+    const auto& dump = run().boardDump;
+    return dump ? dump() : std::string("{}");
+}
 
 }  // namespace game

@@ -1,13 +1,9 @@
 #include "shell/save_info.h"
 
+#include "shell/run_context.h"
+
 namespace game {
 
-namespace {
-save::SaveMap g_saveInfo;
-}
-
-save::SaveMap& saveInfo() { return g_saveInfo; }
-
-void resetSaveInfo() { g_saveInfo = save::SaveMap{}; }
+save::SaveMap& saveInfo() { return run().saveInfo; }
 
 }  // namespace game

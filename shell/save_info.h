@@ -3,9 +3,7 @@
 
 namespace game {
 
-// `saveInfo`: the game's one save map, alive for the whole run.
+// `saveInfo`: the game's one save map, alive for the whole run (run().saveInfo).
 save::SaveMap& saveInfo();
-// Empties it (tests).
-void resetSaveInfo();
 
 }  // namespace game

@@ -9,14 +9,13 @@
 #include "shell/date_time.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 #include "shell/shell_hooks.h"
 
 namespace game {
 
 namespace {
-
-std::string g_dataFolder = ".";
 
 std::int64_t unixNow() {
     if (shellHooks().unixNow) return shellHooks().unixNow();
@@ -44,9 +43,9 @@ void repairValues(save::SaveMap& s) {
 
 }  // namespace
 
-void setDataFolder(const std::string& folder) { g_dataFolder = folder.empty() ? std::string(".") : folder; }
-const std::string& dataFolder() { return g_dataFolder; }
-std::string saveFilePath() { return g_dataFolder + "/" + globals().saveFile; }
+void setDataFolder(const std::string& folder) { run().dataFolder = folder.empty() ? std::string(".") : folder; }
+const std::string& dataFolder() { return run().dataFolder; }
+std::string saveFilePath() { return dataFolder() + "/" + globals().saveFile; }
 
 std::string startupLanguageCode(const std::string& deviceLanguage) {
     std::string code;

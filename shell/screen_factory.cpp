@@ -2,15 +2,11 @@
 
 #include "runtime/world.h"
 #include "shell/menu_stand_in.h"
+#include "shell/run_context.h"
 
 namespace game {
 
-namespace {
-ScreenFactory g_factory;
-}
-
-ScreenFactory& screenFactory() { return g_factory; }
-void resetScreenFactory() { g_factory = ScreenFactory{}; }
+ScreenFactory& screenFactory() { return run().screens; }
 
 rt::Instance* ScreenFactory::createMenu(rt::World& world) const {
     if (menu) return menu(world);

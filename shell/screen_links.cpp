@@ -1,12 +1,11 @@
 #include "shell/screen_links.h"
 
+#include "shell/run_context.h"
+
 namespace game {
 
-namespace {
-ScreenLinks g_links;
-}
+ScreenLinks& screenLinks() { return run().links; }
 
-ScreenLinks& screenLinks() { return g_links; }
-void resetScreenLinks() { g_links = ScreenLinks{}; }
+LevelOverVideo& levelOverVideo() { return run().levelOverVideo; }
 
 }  // namespace game

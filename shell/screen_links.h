@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 
+#include "runtime/instance.h"
+
 namespace game {
 
-// What the shell's persistent controller and advert handlers need from the entities that
-// other subsystems own: the menu (`Menu`), the level screen (`Bg`) and the board controller
-// (`Main`). Each owner sets its entries when its type exists; an unset entry answers "no"
-// (or 0) and does nothing, which is what the shell then does without that screen.
+// What the shell's persistent controller and advert handlers (and the menu, of a paused
+// level) need from the entities that other subsystems own: the menu (`Menu`), the level
+// screen (`Bg`) and the board controller (`Main`). Each owner sets its entries when its type
+// exists; an unset entry answers "no" (or 0) and does nothing, which is what the caller then
+// does without that screen.
 struct ScreenLinks {
     // a level is running: a board controller exists
     std::function<bool()> levelRunning;
@@ -40,9 +43,24 @@ struct ScreenLinks {
 
     // the application went to the background during play (no interstitial showing): pause
     std::function<void()> pauseForBackground;
+
+    // The shop opened over a paused level is left: `Main` and every level piece are shown
+    // again, `pause` is set on the level screen and on `Main`, and `Main`'s timer 4 is armed for
+    // 5 frames (it clears `pauseLock`).
+    std::function<void()> levelReturnFromShop;
 };
 
+// The run's links (run().links).
 ScreenLinks& screenLinks();
-void resetScreenLinks();
+
+// The level-over video being shown: the panel that asked for it and the eggs it multiplies.
+// A payout that arrives once that panel has gone still pays on these eggs.
+struct LevelOverVideo {
+    bool pending = false;
+    int eggsOver2 = 0;
+    rt::InstanceId screen = rt::kNoInstance;
+};
+// The run's one (run().levelOverVideo).
+LevelOverVideo& levelOverVideo();
 
 }  // namespace game

@@ -1,16 +1,12 @@
 #include "shell/services.h"
 
 #include "platform/desktop_services.h"
+#include "shell/run_context.h"
 
 namespace game {
 
-namespace {
-Services g_services;
-}
-
-Services& services() { return g_services; }
-void setServices(const Services& s) { g_services = s; }
-void resetServices() { g_services = Services{}; }
+Services& services() { return run().services; }
+void setServices(const Services& s) { run().services = s; }
 
 Services servicesOf(platform::DesktopServices& d) {
     Services s;

@@ -40,9 +40,9 @@ struct Services {
     std::function<bool(const rt::AsyncEvent&)> deliverWeb;
 };
 
+// The run's services (run().services).
 Services& services();
 void setServices(const Services& s);
-void resetServices();
 
 // Every service of a desktop run.
 Services servicesOf(platform::DesktopServices& desktop);

@@ -1,21 +1,19 @@
 #include "shell/shell_hooks.h"
 
+#include "shell/run_context.h"
+
 namespace game {
 
-namespace {
-ShellHooks g_hooks;
-}
-
-ShellHooks& shellHooks() { return g_hooks; }
-
-void resetShellHooks() { g_hooks = ShellHooks{}; }
+ShellHooks& shellHooks() { return run().hooks; }
 
 void sendAnalytics(const std::string& category, const std::string& action) {
-    if (g_hooks.analytics) g_hooks.analytics(category, action);
+    const ShellHooks& h = shellHooks();
+    if (h.analytics) h.analytics(category, action);
 }
 
 void writeDebugLog(const std::string& text) {
-    if (g_hooks.debugLog) g_hooks.debugLog(text);
+    const ShellHooks& h = shellHooks();
+    if (h.debugLog) h.debugLog(text);
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ struct ShellHooks {
     std::function<void()> requestRewardedVideo;
 };
 
+// The run's hooks (run().hooks).
 ShellHooks& shellHooks();
-void resetShellHooks();
 
 // Small helpers that call a hook only when it is set.
 void sendAnalytics(const std::string& category, const std::string& action);

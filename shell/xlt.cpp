@@ -2,29 +2,25 @@
 
 #include "platform/text_files.h"
 #include "shell/lang_file.h"
+#include "shell/run_context.h"
 
 namespace game {
 
-namespace {
-XltState g_state;
-XltConfig g_config;
-XltHandle g_nextHandle = 1;   // never reset, so an old handle never names a new record
-}  // namespace
+XltState& xlt_state() { return run().xlt; }
 
-XltState& xlt_state() { return g_state; }
+void xlt_configure(const XltConfig& config) { run().xltConfig = config; }
+const XltConfig& xlt_config() { return run().xltConfig; }
 
-void xlt_configure(const XltConfig& config) { g_config = config; }
-const XltConfig& xlt_config() { return g_config; }
-
-void xlt_init() { g_state = XltState{}; }
+// the handle counter is not reset, so an old handle never names a new record
+void xlt_init() { run().xlt = XltState{}; }
 
 LanguageRecord* xlt_lang_find(XltHandle record) {
-    auto it = g_state.records.find(record);
-    return it == g_state.records.end() ? nullptr : &it->second;
+    auto it = xlt_state().records.find(record);
+    return it == xlt_state().records.end() ? nullptr : &it->second;
 }
 
 std::optional<std::string> xlt(const std::string& key) {
-    const LanguageRecord* rec = xlt_lang_find(g_state.XLT_LANGUAGE_MAP);
+    const LanguageRecord* rec = xlt_lang_find(xlt_state().XLT_LANGUAGE_MAP);
     if (!rec) return std::nullopt;
     auto it = rec->map.find(key);
     if (it == rec->map.end()) return std::nullopt;
@@ -32,18 +28,18 @@ std::optional<std::string> xlt(const std::string& key) {
 }
 
 XltHandle xlt_lang_create(const std::string& code) {
-    const XltHandle h = g_nextHandle++;
-    g_state.records[h] = LanguageRecord{code, {}};
-    if (!xlt_lang_find(g_state.XLT_LANGUAGE)) xlt_set_language(h);
+    const XltHandle h = run().xltNextHandle++;
+    xlt_state().records[h] = LanguageRecord{code, {}};
+    if (!xlt_lang_find(xlt_state().XLT_LANGUAGE)) xlt_set_language(h);
     return h;
 }
 
 int xlt_lang_load_sentences(XltHandle record, const std::string& fileName) {
-    if (!g_config.files || !g_config.files->exists(fileName)) return 0;
+    if (!xlt_config().files || !xlt_config().files->exists(fileName)) return 0;
     std::string why;
-    std::optional<std::string> text = g_config.files->read(fileName, &why);
+    std::optional<std::string> text = xlt_config().files->read(fileName, &why);
     if (!text) {
-        g_state.XLT_ERROR_LIST.push_back("cannot read file " + fileName + ": " + why);
+        xlt_state().XLT_ERROR_LIST.push_back("cannot read file " + fileName + ": " + why);
         return 0;
     }
     LanguageRecord* rec = xlt_lang_find(record);
@@ -52,19 +48,19 @@ int xlt_lang_load_sentences(XltHandle record, const std::string& fileName) {
         [rec](std::string key, std::string value) {
             if (rec) rec->map[std::move(key)] = std::move(value);
         },
-        [&fileName](std::size_t) { g_state.XLT_ERROR_LIST.push_back("invalid key in file " + fileName); });
+        [&fileName](std::size_t) { xlt_state().XLT_ERROR_LIST.push_back("invalid key in file " + fileName); });
     return 1;
 }
 
 void xlt_set_language(XltHandle record) {
-    g_state.XLT_LANGUAGE = record;
-    g_state.XLT_LANGUAGE_MAP = record;
+    xlt_state().XLT_LANGUAGE = record;
+    xlt_state().XLT_LANGUAGE_MAP = record;
 }
 
 void xlt_lang_destroy(XltHandle record) {
-    g_state.records.erase(record);
-    if (g_state.XLT_LANGUAGE == record) g_state.XLT_LANGUAGE = kXltNone;
-    if (g_state.XLT_LANGUAGE_MAP == record) g_state.XLT_LANGUAGE_MAP = kXltNone;
+    xlt_state().records.erase(record);
+    if (xlt_state().XLT_LANGUAGE == record) xlt_state().XLT_LANGUAGE = kXltNone;
+    if (xlt_state().XLT_LANGUAGE_MAP == record) xlt_state().XLT_LANGUAGE_MAP = kXltNone;
 }
 
 }  // namespace game

@@ -8,36 +8,28 @@
 #include "platform/text_files.h"
 #include "platform/web_request.h"
 #include "shell/lang_file.h"
+#include "shell/run_context.h"
 
 namespace game {
 
 namespace {
 
-long long g_nextRequestId = 1;   // never reset: an answer to a request of an earlier state is ignored
-
-// Answers that arrive while one is being handled (a client that answers inside get())
-// wait here, so handling never nests.
-struct PendingAnswer {
-    int maxRetries;
-    long long id;
-    long status;
-    std::string body;
-};
-std::deque<PendingAnswer> g_pending;
-bool g_handling = false;
+// never reset: an answer to a request of an earlier state is ignored
+long long nextRequestId() { return run().xltWeb.nextRequestId++; }
 
 void handleAnswer(int maxRetries, long long id, long status, const std::string& body);
 
 void deliver(int maxRetries, long long id, long status, std::string body) {
-    g_pending.push_back({maxRetries, id, status, std::move(body)});
-    if (g_handling) return;
-    g_handling = true;
-    while (!g_pending.empty()) {
-        PendingAnswer a = std::move(g_pending.front());
-        g_pending.pop_front();
+    XltWebQueue& q = run().xltWeb;
+    q.pending.push_back({maxRetries, id, status, std::move(body)});
+    if (q.handling) return;
+    q.handling = true;
+    while (!q.pending.empty()) {
+        XltWebQueue::Answer a = std::move(q.pending.front());
+        q.pending.pop_front();
         handleAnswer(a.maxRetries, a.id, a.status, a.body);
     }
-    g_handling = false;
+    q.handling = false;
 }
 
 // Sends a GET under an identifier the caller has already stored.
@@ -82,13 +74,13 @@ std::optional<std::string> translationOf(const std::string& body) {
 
 void sendFirstTranslation() {
     XltState& s = xlt_state();
-    s.XLT_REQUEST_ID = g_nextRequestId++;
+    s.XLT_REQUEST_ID = nextRequestId();
     issue(s.XLT_REQUEST_ID, s.XLT_REQUESTS_QUERY.front());
 }
 
 void sendFirstDownload() {
     XltState& s = xlt_state();
-    s.XLT_DOWNLOAD_ID = g_nextRequestId++;
+    s.XLT_DOWNLOAD_ID = nextRequestId();
     issue(s.XLT_DOWNLOAD_ID, s.XLT_DOWNLOADS_URL.front());
 }
 
@@ -243,7 +235,7 @@ void xlt_lang_translate(XltHandle source, XltHandle target, bool overwrite) {
 void xlt_translate_text(const std::string& sourceCode, const std::string& targetCode, const std::string& text,
                         std::function<void(const std::string&)> routine) {
     XltState& s = xlt_state();
-    s.XLT_TRANSLATE_TEXT_ID = g_nextRequestId++;
+    s.XLT_TRANSLATE_TEXT_ID = nextRequestId();
     s.XLT_TRANSLATE_TEXT_SCRIPT = std::move(routine);
     issue(s.XLT_TRANSLATE_TEXT_ID, xlt_translation_address(text, sourceCode, targetCode));
 }

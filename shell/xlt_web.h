@@ -1,10 +1,26 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 
 #include "shell/xlt.h"
 
 namespace game {
+
+// The network half's own state in the run: the request ids it hands out, and the answers
+// that arrive while one is being handled (a client that answers inside get()), which wait so
+// that handling never nests.
+struct XltWebQueue {
+    struct Answer {
+        int maxRetries;
+        long long id;
+        long status;
+        std::string body;
+    };
+    long long nextRequestId = 1;
+    std::deque<Answer> pending;
+    bool handling = false;
+};
 
 // The translation module's network half: language downloads into records, machine
 // translation of whole records or single texts, and saving, copying and editing records.

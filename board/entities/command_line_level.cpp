@@ -30,7 +30,7 @@ std::string readLevelOption(const std::vector<std::string>& v, CommandLineLevel&
     const auto g = wholeNumber(v[0]), l = wholeNumber(v[1]);
     if (!g || !l) return "--level takes an episode and a level as whole numbers, not '" + v[0] + " " + v[1] + "'";
     DefinitionError error;
-    const LevelDefinition* def = LevelLibrary::shipped().find(*g, *l, &error);
+    const LevelDefinition* def = levelLibrary().find(*g, *l, &error);
     if (!def) return "--level " + v[0] + " " + v[1] + ": no level definition " + routineName(*g, *l);
     if (!readLevelData(*def, &error)) return "--level " + v[0] + " " + v[1] + ": " + error.message();
     out.group = *g;

@@ -6,12 +6,9 @@
 #include "runtime/world.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
+#include "shell/screen_factory.h"
 
 namespace board::entities {
-
-namespace {
-LevelScreenFactory g_factory;
-}
 
 LevelScreen::LevelScreen() {
     groups = rt::kGroupLevelPiece;
@@ -42,10 +39,9 @@ void LevelScreen::onTimer(int index) {
     }
 }
 
-void setLevelScreenFactory(LevelScreenFactory factory) { g_factory = std::move(factory); }
-
 LevelScreen* createLevelScreen(rt::World& world) {
-    if (g_factory) return g_factory(world);
+    // the factory makes a LevelScreen by its contract
+    if (const auto& make = game::screenFactory().levelScreen) return static_cast<LevelScreen*>(make(world));
     return world.create<BasicLevelScreen>();
 }
 

@@ -13,10 +13,10 @@ namespace board::entities {
 class Main;
 
 // The board's side of the level screen `Bg`, the overlay of every running level. The level
-// start sequence creates one after the board is built (through the factory below) and gives
+// start sequence creates one after the board is built (createLevelScreen) and gives
 // it the board rectangle and the board style; `Main` arms its restart (timer 8) after a death
 // and hands it a finished level (timer 1, with the figures below). The screens subsystem
-// derives its `Bg` from this class; until it sets its factory a BasicLevelScreen is made.
+// derives its `Bg` from this class; until it sets the run's factory a BasicLevelScreen is made.
 //
 // The timers 1, 8, 10 and 11 are handled here. Timer 1 calls onLevelOver(); timer 8 restarts
 // the level in `Main` (the level pieces, this screen among them, are swept and a new screen is
@@ -69,11 +69,7 @@ protected:
     virtual void onScreenTimer(int index) {}
 };
 
-using LevelScreenFactory = std::function<LevelScreen*(rt::World&)>;
-
-// The screens subsystem installs the real level screen here; an empty factory puts back
-// the basic one.
-void setLevelScreenFactory(LevelScreenFactory factory);
+// The run's level screen (game::ScreenFactory's levelScreen), or the basic one.
 LevelScreen* createLevelScreen(rt::World& world);
 
 }  // namespace board::entities

@@ -11,6 +11,7 @@
 #include "runtime/world.h"
 #include "save/save_keys.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 #include "shell/save_load.h"
 #include "shell/screen_factory.h"
@@ -20,20 +21,16 @@ namespace board::entities {
 
 namespace {
 
-LevelLibrary* g_library = nullptr;
-
-LevelLibrary& library() { return g_library ? *g_library : LevelLibrary::shipped(); }
-
 // The definition the level start builds, or nullptr with the reason.
 const LevelDefinition* definitionOf(const Main& m, DefinitionError* error) {
     if (m.levelFile) return m.levelFile.get();
     const game::Globals& g = game::globals();
-    return library().find(g.group, g.level, error);
+    return levelLibrary().find(g.group, g.level, error);
 }
 
 const LevelDefinition* usableDefinition(const std::shared_ptr<const LevelDefinition>& file, DefinitionError* error) {
     const game::Globals& g = game::globals();
-    const LevelDefinition* def = file ? file.get() : library().find(g.group, g.level, error);
+    const LevelDefinition* def = file ? file.get() : levelLibrary().find(g.group, g.level, error);
     if (!def || !readLevelData(*def, error)) return nullptr;
     return def;
 }
@@ -78,7 +75,10 @@ bool buildLevel(Main& m, bool sweep, bool reset) {
 
 }  // namespace
 
-void useLevelLibrary(LevelLibrary* library) { g_library = library; }
+LevelLibrary& levelLibrary() {
+    LevelLibrary* chosen = game::run().levels;
+    return chosen ? *chosen : LevelLibrary::shipped();
+}
 
 bool runLevelStartSequence(Main& main, bool sweep, bool reset) {
     if (buildLevel(main, sweep, reset)) return true;

@@ -15,9 +15,9 @@ namespace board::entities {
 
 class Main;
 
-// The definitions the level start sequence finds by name: the shipped levels, unless a
-// library is given here (tests); nullptr puts the shipped levels back.
-void useLevelLibrary(LevelLibrary* library);
+// The definitions the run plays and its screens count: the run's library (game::run().levels),
+// or the shipped levels while it has none.
+LevelLibrary& levelLibrary();
 
 // The one way every screen starts, restarts or advances a level, in the board controller
 // `Main`: sweep the level pieces, reset the attempt, load the level of the globals `group`

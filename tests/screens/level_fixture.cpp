@@ -8,7 +8,6 @@
 #include "board/level_library.h"
 #include "save/key_rules.h"
 #include "save/save_keys.h"
-#include "screens/level_return.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/save_info.h"
@@ -19,29 +18,24 @@ namespace screens_test {
 
 void LevelFixture::SetUp() {
     MenuFixture::SetUp();
-    game::Services s = game::services();
-    s.ads = &ads;
-    game::setServices(s);
-    screens::registerLevelScreen();
     world().create<game::AlwaysOn>();
 }
 
-void LevelFixture::TearDown() {
-    if (app) world().destroyAll();
-    board::entities::setLevelScreenFactory(nullptr);
-    screens::levelReturnFromShop() = nullptr;
-    screens::pendingLevelOverVideo() = {};
-    MenuFixture::TearDown();
+void LevelFixture::newRun() {
+    MenuFixture::newRun();
+    game::Services s = game::services();
+    s.ads = &ads;
+    game::setServices(s);
+    // the shipped levels, which the level screen's tests play
+    run->levels = nullptr;
+    screens::registerLevelScreen(world());
 }
 
 void LevelFixture::freshRun() {
     world().destroyAll();
     frames(1);
-    game::resetGlobals();
-    game::saveInfo().map() = save::firstLaunchMap("en", 0);
-    game::language("en");
-    screens::pendingLevelOverVideo() = {};
     ads = FakeAds{};
+    newRun();
     world().create<game::AlwaysOn>();
     takeEvents();
 }

@@ -34,11 +34,11 @@ public:
 class LevelFixture : public MenuFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void newRun() override;
 
 public:
     // a new run: no instances but the persistent controller, a fresh save map and globals
-    void freshRun();
+    void freshRun() override;
     // starts episode G's level L and runs the level screen's first frames
     void startLevel(int group, int level);
     // the shipped definition of episode G's level L tried out as a definition file

@@ -150,11 +150,7 @@ TEST_F(Buttons, EachActionSendsItsEvent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world().destroyAll();
-        frames(1);
-        game::resetGlobals();
-        game::saveInfo().map() = save::firstLaunchMap("en", 0);
-        game::language("en");
+        freshRun();
         device.online = false;
         online.signed_ = false;
         Menu& m = openMenu();

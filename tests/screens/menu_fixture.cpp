@@ -49,25 +49,9 @@ void MenuFixture::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillop-screens-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     dataFolder = pattern;
-
-    game::resetGlobals();
-    game::resetSaveInfo();
-    game::resetShellHooks();
-    game::resetScreenLinks();
-    game::resetAdvertState();
-    game::setDataFolder(dataFolder);
     settings.links.storeAndroid = "https://store.example/android";
     settings.links.storeIos = "https://store.example/ios";
     settings.links.privacyPolicy = "https://quillop.example/privacy";
-    game::Services s;
-    s.links = &links;
-    s.online = &online;
-    s.device = &device;
-    s.settings = &settings;
-    game::setServices(s);
-    auto& h = game::shellHooks();
-    h.analytics = [this](const std::string& c, const std::string& a) { events.emplace_back(c, a); };
-    h.debugLog = [this](const std::string& t) { debugLog.push_back(t); };
 
     rt::AppOptions o;
     o.headless = true;
@@ -79,30 +63,42 @@ void MenuFixture::SetUp() {
     ASSERT_TRUE(app) << error;
     game::loadGameFonts(world().graphics());
     world().graphics().setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-
     langFiles = std::make_unique<platform::FolderTextFiles>(QUILLOP_ASSETS "/lang");
+    library = std::make_unique<board::LevelLibrary>(kLevels);
+    newRun();
+}
+
+void MenuFixture::newRun() {
+    run.reset();
+    run.emplace();
+    game::setDataFolder(dataFolder);
+    game::Services s;
+    s.links = &links;
+    s.online = &online;
+    s.device = &device;
+    s.settings = &settings;
+    game::setServices(s);
+    auto& h = game::shellHooks();
+    h.analytics = [this](const std::string& c, const std::string& a) { events.emplace_back(c, a); };
+    h.debugLog = [this](const std::string& t) { debugLog.push_back(t); };
     game::XltConfig cfg;
     cfg.files = langFiles.get();
     game::xlt_configure(cfg);
-    game::xlt_init();
     game::saveInfo().map() = save::firstLaunchMap("en", 0);
     game::language("en");
+    run->levels = library.get();
+}
 
-    library = std::make_unique<board::LevelLibrary>(kLevels);
-    screens::useLevelLibrary(library.get());
+void MenuFixture::freshRun() {
+    world().destroyAll();
+    frames(1);
+    newRun();
+    takeEvents();
 }
 
 void MenuFixture::TearDown() {
     if (app) world().destroyAll();
     app.reset();
-    screens::useLevelLibrary(nullptr);
-    game::resetShellHooks();
-    game::resetServices();
-    game::resetScreenLinks();
-    game::xlt_configure({});
-    game::xlt_init();
-    game::resetSaveInfo();
-    game::resetGlobals();
     std::error_code ec;
     std::filesystem::remove_all(dataFolder, ec);
 }

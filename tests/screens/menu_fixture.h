@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/text_files.h"
 #include "runtime/app.h"
 #include "screens/menu.h"
+#include "shell/run_context.h"
 
 namespace screens_test {
 
@@ -61,15 +63,21 @@ public:
     bool ended = false;
 };
 
-// A headless game world with the real sprites, fonts and English texts, a fresh save map,
-// the save file in a temporary folder and the services replaced by fakes. Analytics events
-// and debug-log lines are recorded.
+// A headless game world with the real sprites, fonts and English texts, a fresh run with
+// its save map, the save file in a temporary folder and the services replaced by fakes.
+// Analytics events and debug-log lines are recorded.
 class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A new run in place of the current one, wired to the fixture's fakes and folders: a
+    // first-launch save map in English and the fixture's level definitions.
+    virtual void newRun();
 
 public:   // the cases' set-up steps drive the fixture
+
+    // a new run in the same world: no instances, a fresh save map and globals
+    virtual void freshRun();
 
     rt::World& world() { return app->world(); }
     // a new menu, run for one frame
@@ -89,6 +97,7 @@ public:   // the cases' set-up steps drive the fixture
     bool saveFileExists() const;
     void removeSaveFile();
 
+    std::optional<game::RunContext> run;   // before everything that the run reaches
     std::string dataFolder;
     std::unique_ptr<rt::App> app;
     std::vector<Event> events;

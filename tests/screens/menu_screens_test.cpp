@@ -5,7 +5,6 @@
 #include "menu_fixture.h"
 #include "save/save_keys.h"
 #include "screens/level_progress.h"
-#include "screens/level_return.h"
 #include "screens/prices.h"
 #include "shell/always_on.h"
 #include "shell/globals.h"
@@ -302,7 +301,7 @@ TEST_F(Screens, TheLevelSelectFromALevel) {
 
 TEST_F(Screens, TheShopOverALevelReturnsToIt) {
     int returned = 0;
-    screens::levelReturnFromShop() = [&] { ++returned; };
+    game::screenLinks().levelReturnFromShop = [&] { ++returned; };
     Menu* m = Menu::createOnShop(world(), 1);
     const rt::InstanceId id = m->id();
     frames(1);
@@ -312,7 +311,6 @@ TEST_F(Screens, TheShopOverALevelReturnsToIt) {
     EXPECT_EQ(returned, 1);
     EXPECT_EQ(world().find(id), nullptr);
     EXPECT_EQ(soundsPlayed("snd_gameplayMusic"), 1);
-    screens::levelReturnFromShop() = nullptr;
 }
 
 }  // namespace

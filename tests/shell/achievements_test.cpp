@@ -244,6 +244,7 @@ TEST_F(AchievementTest, EggTotalsAreCountedFresh) {
 }
 
 TEST(AchievementIds, TheShippedSettingsNameEveryAchievement) {
+    game::RunContext run;
     std::string why;
     auto settings = platform::ServiceSettings::load(QUILLOP_SHIPPED_SETTINGS, &why);
     ASSERT_TRUE(settings) << why;
@@ -258,7 +259,6 @@ TEST(AchievementIds, TheShippedSettingsNameEveryAchievement) {
     EXPECT_EQ(google.size(), 66u);
     EXPECT_EQ(gc.size(), 66u);
     EXPECT_EQ(achGoogleNum(66), "");
-    setAchievementIds({}, {});
 }
 
 }  // namespace

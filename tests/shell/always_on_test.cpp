@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/kv_store.h"
 #include "shell/always_on.h"
 #include "shell/achievement_tables.h"
 #include "shell/achievements.h"
@@ -243,9 +244,9 @@ TEST_F(AlwaysOnTest, AFailedOrDeclinedSignInIsNotSavedAsSignedIn) {
         EXPECT_EQ(game::saveInfo().num("google"), 0) << result;
         EXPECT_TRUE(online.scores.empty());
         // and the file says so too
-        game::resetSaveInfo();
-        game::saveLoad();
-        EXPECT_EQ(game::saveInfo().num("google"), 0) << result;
+        const platform::LoadResult file = platform::KeyValueStore::load(game::saveFilePath());
+        ASSERT_EQ(file.map.count("google"), 1u) << result;
+        EXPECT_EQ(file.map.at("google").number(), 0) << result;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/instance.h"
 #include "shell/display_scaling.h"
 #include "shell/globals.h"
+#include "shell/run_context.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -62,6 +63,7 @@ void startUp(FakeDisplay& d) {
 }
 
 TEST(DisplayScaling, GameViewForTheThreeKindsOfScreen) {
+    const RunContext run;   // the module's state and the margins are the run's
     struct Case {
         int w, h;
         double viewW;
@@ -73,7 +75,7 @@ TEST(DisplayScaling, GameViewForTheThreeKindsOfScreen) {
         {1024, 768, 1280, 0},  {1080, 1920, 1280, 0},  {800, 600, 1280, 0},              // narrower
     };
     for (const Case& c : cases) {
-        resetGlobals();
+        const RunContext caseRun;
         FakeDisplay d(c.w, c.h);
         startUp(d);
         EXPECT_NEAR(d.viewWidth(), c.viewW, 1e-3) << c.w << "x" << c.h;
@@ -88,6 +90,7 @@ TEST(DisplayScaling, GameViewForTheThreeKindsOfScreen) {
 }
 
 TEST(DisplayScaling, MarginsAreHalvedAndRounded) {
+    const RunContext run;
     const std::tuple<double, double, int, int> cases[] = {
         {1280, 720, 0, 0}, {1281, 720, 1, 0}, {1560, 720, 140, 0}, {1408, 792, 64, 36}, {1000, 600, -280, -120}};
     for (const auto& [w, h, ew, eh] : cases) {
@@ -98,6 +101,7 @@ TEST(DisplayScaling, MarginsAreHalvedAndRounded) {
 }
 
 TEST(DisplayScaling, TheFirstFitAlwaysApplies) {
+    const RunContext run;
     FakeDisplay d(1280, 720, false);
     edgeds_init_scale(d, 0);
     fitGameView(d);
@@ -107,6 +111,7 @@ TEST(DisplayScaling, TheFirstFitAlwaysApplies) {
 }
 
 TEST(DisplayScaling, ARepeatedFitOnlyCountsDown) {
+    const RunContext run;
     FakeDisplay d(2340, 1080);
     edgeds_init_scale(d, 0);
     fitGameView(d);
@@ -120,7 +125,7 @@ TEST(DisplayScaling, ARepeatedFitOnlyCountsDown) {
 }
 
 TEST(DisplayScaling, EditorAndGameViewsRefitEachTime) {
-    resetGlobals();
+    const RunContext run;
     FakeDisplay d(1920, 1080);
     startUp(d);
     edgeds_set_height(d, 0, 0, 1408, 792, 1);
@@ -133,6 +138,7 @@ TEST(DisplayScaling, EditorAndGameViewsRefitEachTime) {
 }
 
 TEST(DisplayScaling, WindowedFitAsksForTheViewsAspect) {
+    const RunContext run;
     FakeDisplay d(1000, 1000, false);
     edgeds_init_scale(d, 0);
     fitGameView(d);
@@ -146,6 +152,7 @@ TEST(DisplayScaling, WindowedFitAsksForTheViewsAspect) {
 }
 
 TEST(DisplayScaling, DensityModeOneScalesTheView) {
+    const RunContext run;
     FakeDisplay d(1920, 1080);
     d.dpi = 120;
     edgeds_init_scale(d, 0, HostOs::Android);
@@ -161,6 +168,7 @@ TEST(DisplayScaling, DensityModeOneScalesTheView) {
 }
 
 TEST(DisplayScaling, ZoomDividesTheNextFit) {
+    const RunContext run;
     FakeDisplay d(1920, 1080);
     edgeds_init_scale(d, 0);
     edgeds_set_height(d, 0, 0, 1280, 720, 2);   // the zoom in force (1) sizes this fit
@@ -174,6 +182,7 @@ TEST(DisplayScaling, ZoomDividesTheNextFit) {
 }
 
 TEST(DisplayScaling, InitLimitsTheViewAndTakesThePort) {
+    const RunContext run;
     FakeDisplay d(100, 100);
     d.pw = 0;
     d.ph = 50;
@@ -187,6 +196,7 @@ TEST(DisplayScaling, InitLimitsTheViewAndTakesThePort) {
 }
 
 TEST(DisplayScaling, OtherFittingRoutines) {
+    const RunContext run;
     struct Case {
         void (*fit)(rt::Display&, int, double, double, double, double);
         int ww, wh;
@@ -218,6 +228,7 @@ TEST(DisplayScaling, OtherFittingRoutines) {
 }
 
 TEST(DisplayScaling, ScreenresMeasuresAgainstTheRequestedSize) {
+    const RunContext run;
     FakeDisplay d(2560, 1440);
     edgeds_init_scale(d, 0);
     edgeds_set_screenres(d, 0, 0, 1280, 720, 1);
@@ -226,6 +237,7 @@ TEST(DisplayScaling, ScreenresMeasuresAgainstTheRequestedSize) {
 }
 
 TEST(DisplayScaling, ZeroSizesDoNotDivideByZero) {
+    const RunContext run;
     for (auto fit : {edgeds_set_height, edgeds_set_scale, edgeds_set_width, edgeds_set_screenres}) {
         FakeDisplay d(0, 0, false);
         edgeds_init_scale(d, 0);
@@ -237,6 +249,7 @@ TEST(DisplayScaling, ZeroSizesDoNotDivideByZero) {
 }
 
 TEST(DisplayScaling, FitModes) {
+    const RunContext run;
     FakeDisplay d(1920, 1080);
     d.vw = 1280;
     d.vh = 720;
@@ -316,6 +329,7 @@ public:
 };
 
 TEST(DisplayScaling, BackgroundHelperRescalesOnlyWhileAFitIsRecent) {
+    const RunContext run;
     FakeDisplay d(1280, 720);
     FakeGraphics g;
     edgeds_init_scale(d, 0);
@@ -339,6 +353,7 @@ TEST(DisplayScaling, BackgroundHelperRescalesOnlyWhileAFitIsRecent) {
 }
 
 TEST(DisplayScaling, SpriteHelperScalesAndAppliesToTheInstance) {
+    const RunContext run;
     FakeDisplay d(1280, 720);
     FakeGraphics g;
     edgeds_init_scale(d, 0);
@@ -357,6 +372,7 @@ TEST(DisplayScaling, SpriteHelperScalesAndAppliesToTheInstance) {
 }
 
 TEST(DisplayScaling, ViewHelperKeepsItsSurfaceAtTheViewsSize) {
+    const RunContext run;
     FakeDisplay d(2340, 1080);
     FakeGraphics g;
     edgeds_init_scale(d, 0);

@@ -55,7 +55,7 @@ class SaveLoadTest : public ShellTest {
 protected:
     std::string savePath() const { return data.file("SAVE.bin"); }
     game::SaveLoadReport launch() {
-        game::resetSaveInfo();
+        newRun();
         return game::saveLoad();
     }
 };
@@ -151,7 +151,6 @@ TEST_F(SaveLoadTest, TheSavedLanguageBecomesCurrent) {
     EXPECT_EQ(game::globals().fontBig, 3);
     // a later launch uses the saved code, not the device's
     device = "en";
-    game::xlt_init();
     launch();
     EXPECT_EQ(game::xlt("men1"), "JA");
 }
@@ -162,7 +161,6 @@ TEST_F(SaveLoadTest, OutOfRangeLanguageFallsBackToTheDefault) {
     const rt::Value bad[] = {rt::Value("xx"), rt::Value(""), rt::Value("../../etc/passwd"), rt::Value(5)};
     for (const rt::Value& v : bad) {
         writeSave(savePath(), {{"launched", 3}, {"language", v}});
-        game::xlt_init();
         launch();
         EXPECT_EQ(saveInfo().text("language"), "fy") << v.text();
         EXPECT_EQ(fileMap(savePath()).at("language"), rt::Value("fy"));
@@ -290,8 +288,9 @@ TEST_F(SaveLoadTest, DamagedSaveWithoutABackupIsAFirstLaunchThatKeepsItAside) {
 }
 
 TEST_F(SaveLoadTest, AFailedSaveIsReportedAndLogged) {
+    newRun();
     game::setDataFolder(data.file("no/such/folder"));
-    const auto report = launch();
+    const auto report = game::saveLoad();
     EXPECT_FALSE(report.saved);
     EXPECT_FALSE(game::saveSave());
     ASSERT_FALSE(debugLog.empty());

@@ -51,34 +51,24 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
-namespace {
-std::unique_ptr<platform::FolderTextFiles> g_langFiles;
+void ShellTest::SetUp() {
+    langFiles_ = std::make_unique<platform::FolderTextFiles>(lang.path());
+    newRun();
 }
 
-void ShellTest::SetUp() {
-    game::resetGlobals();
-    game::resetSaveInfo();
-    game::resetShellHooks();
-    game::setAchievementIds({}, {});
+void ShellTest::newRun() {
+    run.reset();
+    run.emplace();
     game::setDataFolder(data.path());
-    g_langFiles = std::make_unique<platform::FolderTextFiles>(lang.path());
     game::XltConfig cfg;
-    cfg.files = g_langFiles.get();
+    cfg.files = langFiles_.get();
     game::xlt_configure(cfg);
-    game::xlt_init();
     auto& h = game::shellHooks();
     h.unixNow = [this] { return now; };
     h.deviceLanguage = [this] { return device; };
     h.analytics = [this](const std::string& c, const std::string& a) { analytics.emplace_back(c, a); };
     h.debugLog = [this](const std::string& t) { debugLog.push_back(t); };
     h.setFont = [this](int slot) { fonts.push_back(slot); };
-}
-
-void ShellTest::TearDown() {
-    game::resetShellHooks();
-    game::xlt_configure({});
-    game::xlt_init();
-    g_langFiles.reset();
 }
 
 void ShellTest::writeLang(const std::string& name, const std::string& text) { writeFile(lang.file(name), text); }

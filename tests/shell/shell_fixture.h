@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/text_files.h"
+#include "shell/run_context.h"
 
 namespace shell_test {
 
@@ -27,15 +32,20 @@ void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 std::vector<std::string> filesIn(const std::string& folder);
 
-// Every shell global, hook and module state back to the start, with the save folder and
-// the language files in temporary folders; records analytics, debug log and font calls.
+// A fresh run with the save folder and the language files in temporary folders; records
+// analytics, debug log and font calls.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
+
+    // A new run in place of the current one, as a new launch of the game makes: only the
+    // files are left, and the run is wired to the folders and the recorders again.
+    virtual void newRun();
 
     // the language folder's file
     void writeLang(const std::string& name, const std::string& text);
+
+    std::optional<game::RunContext> run;   // before everything that the run reaches
 
     TempDir data;
     TempDir lang;
@@ -44,6 +54,9 @@ protected:
     std::vector<std::pair<std::string, std::string>> analytics;
     std::vector<std::string> debugLog;
     std::vector<int> fonts;
+
+private:
+    std::unique_ptr<platform::FolderTextFiles> langFiles_;
 };
 
 }  // namespace shell_test

@@ -52,8 +52,6 @@ long long FakeNotifications::schedule(std::int64_t when, const std::string& titl
 
 void ShellWorldTest::SetUp() {
     ShellTest::SetUp();
-    game::resetScreenLinks();
-    game::resetAdvertState();
     rt::Backend& b = sharedBackend();
     world = std::make_unique<rt::World>(
         rt::Services{&b.graphics(), &b.audio(), &b.display(), &b.clock(), &input, &random, &trace});
@@ -90,12 +88,7 @@ void ShellWorldTest::SetUp() {
     game::saveInfo().map() = save::firstLaunchMap("en", 0);
 }
 
-void ShellWorldTest::TearDown() {
-    world.reset();
-    game::resetServices();
-    game::resetScreenLinks();
-    ShellTest::TearDown();
-}
+void ShellWorldTest::TearDown() { world.reset(); }
 
 void ShellWorldTest::frames(int n) {
     rt::Backend& b = sharedBackend();

@@ -144,13 +144,10 @@ protected:
         cfg.translationBaseUrl = server.base();
         cfg.maxRetries = 2;
         xlt_configure(cfg);
-        xlt_init();
     }
     void TearDown() override {
         clientRef = nullptr;
         client.reset();
-        xlt_configure({});
-        xlt_init();
     }
     // runs frames until the module is idle (or 10 s pass)
     void settle(const std::function<bool()>& busy) {
@@ -162,6 +159,7 @@ protected:
         ASSERT_FALSE(busy()) << "the web answers did not arrive";
     }
 
+    RunContext run;
     TinyServer server;
     StillClock clock;
     rt::Trace trace;

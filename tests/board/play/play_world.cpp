@@ -53,10 +53,6 @@ void PlayWorldTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillop-board-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     data = pattern;
-    game::resetGlobals();
-    game::resetSaveInfo();
-    game::resetShellHooks();
-    game::resetScreenLinks();
     game::setDataFolder(data.string());
     game::saveInfo().map() = save::firstLaunchMap("en", 0);
     game::shellHooks().analytics = [this](const std::string& c, const std::string& a) { analytics.emplace_back(c, a); };
@@ -64,7 +60,6 @@ void PlayWorldTest::SetUp() {
     s.device = &device;
     game::setServices(s);
     boardGlobals() = BoardGlobals{};
-    entities::setLevelScreenFactory({});
     rt::Backend& b = sharedBackend();
     b.display().setViewPosition(0, 0);
     world = std::make_unique<rt::World>(
@@ -73,12 +68,6 @@ void PlayWorldTest::SetUp() {
 
 void PlayWorldTest::TearDown() {
     world.reset();
-    entities::useLevelLibrary(nullptr);
-    game::resetServices();
-    game::resetShellHooks();
-    game::resetScreenLinks();
-    game::resetSaveInfo();
-    game::resetGlobals();
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
@@ -89,7 +78,7 @@ void PlayWorldTest::define(int group, int level, const Fixture& f) {
     for (const auto& [name, text] : definitions_) table_.push_back({name.c_str(), name.c_str(), text.c_str(), text.size()});
     table_.push_back({nullptr, nullptr, nullptr, 0});
     library_ = std::make_unique<LevelLibrary>(table_.data());
-    entities::useLevelLibrary(library_.get());
+    run.levels = library_.get();
 }
 
 entities::Main& PlayWorldTest::start(int group, int level) {

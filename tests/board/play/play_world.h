@@ -13,11 +13,12 @@
 #include "platform/device.h"
 #include "runtime/embedded_file.h"
 #include "runtime/world.h"
+#include "shell/run_context.h"
 #include "../fixture_board.h"
 
-// The board in play in a headless world: the game's sprites, a sound device that records
-// what starts, a fake device, a save map in a temporary folder, and level definitions made
-// from fixtures.
+// The board in play in a headless world of a fresh run: the game's sprites, a sound device
+// that records what starts, a fake device, a save map in a temporary folder, and level
+// definitions made from fixtures.
 
 namespace board::test {
 
@@ -86,6 +87,7 @@ protected:
     bool played(const std::string& name, int priority) const;
     double save(const std::string& key) const;
 
+    game::RunContext run;   // before everything that the run reaches
     RecordingAudio audio;
     FakeDevice device;
     rt::Input input;

@@ -2,11 +2,6 @@
 
 namespace board {
 
-BoardGlobals& boardGlobals() {
-    static BoardGlobals globals;
-    return globals;
-}
-
 void prepareLinkTable(BoardGlobals& g) {
     g.totalLinks = 7;
     if (g.linkArray.size() < 8) g.linkArray.resize(8, 0);

@@ -11,7 +11,9 @@
 // - `mySpeed`, `moves`, `gameOver`, `finished`: fields of the board owner's Board. There is
 //   only ever one board owner (`Main` in play, `Creator` in the editor); the rules, the solver
 //   and the tests each work on their own Board, so these cannot be process-wide.
-// - the link bookkeeping below, shared by the devices' editor handlers: boardGlobals().
+// - the link bookkeeping below, shared by the editor and the devices' editor handlers: the
+//   board owner's (board::entities::BoardOwner::boardGlobals()), so a new owner starts with
+//   none pending.
 
 namespace board {
 
@@ -24,8 +26,6 @@ struct BoardGlobals {
     int totalLinks = 7;     // link numbers the editor hands out, 0 to totalLinks - 1
     std::vector<int> linkArray;   // in-use flag per link number
 };
-
-BoardGlobals& boardGlobals();
 
 // Creating a board owner and `reset`: `totalLinks` 7 and the flag table reaching index 7;
 // new entries are 0, flags already set stay set.

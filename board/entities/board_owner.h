@@ -1,5 +1,6 @@
 #pragma once
 #include "board/board.h"
+#include "board/board_globals.h"
 #include "board/cell_pictures.h"
 #include "runtime/instance.h"
 
@@ -17,13 +18,16 @@ struct BoardLook {
 };
 
 // The instance that owns the board grids: `Main` in play, the editor's `Creator` while a board
-// is edited. It holds the rules' Board; the devices on it keep its identity (`myCheck`) and
-// read and write its grids through it. An owner runs the rules in its step, then
+// is edited. It holds the rules' Board and the board's globals of linking and the hand; the
+// devices on it keep its identity (`myCheck`) and read and write both through it. An owner runs the rules in its step, then
 // applyBoardEvents(); its timer 1 ends the screen shake (endShake()).
 class BoardOwner : public rt::Instance {
 public:
     Board& board() { return board_; }
     const Board& board() const { return board_; }
+    // `link`, `laserLink`, `portalLink`, `portalArray`, `mouse`, `totalLinks`, `linkArray`
+    BoardGlobals& boardGlobals() { return globals_; }
+    const BoardGlobals& boardGlobals() const { return globals_; }
 
     // The editor owns the board (the devices' pointer handlers act).
     virtual bool editing() const { return false; }
@@ -49,6 +53,7 @@ public:
 
 protected:
     Board board_;
+    BoardGlobals globals_;
 };
 
 // The board owner with this identity, or nullptr.

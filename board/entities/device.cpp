@@ -1,6 +1,5 @@
 #include "board/entities/device.h"
 
-#include "board/board_globals.h"
 #include "board/board_level_data.h"
 #include "board/device_editing.h"
 #include "board/entities/door_move.h"
@@ -88,7 +87,7 @@ void Device::onPointerPressed(const rt::PointerEvent& e) {
     const int i = deviceIndex(o->board(), kind_, identity_);
     if (i < 0) return;
     const EditKeys keys{e.mods.ctrl, e.mods.shift, e.mods.tab};
-    const EditOutcome done = devicePress(o->board(), boardGlobals(), {kind_, i}, e.button, keys);
+    const EditOutcome done = devicePress(o->board(), o->boardGlobals(), {kind_, i}, e.button, keys);
     if (done == EditOutcome::Removed) {
         world().destroy(this);
     } else if (done == EditOutcome::Changed) {

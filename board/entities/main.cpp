@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/board_frame.h"
-#include "board/board_globals.h"
 #include "board/device_rules.h"
 #include "board/entities/board_drawing.h"
 #include "board/entities/level_screen.h"
@@ -72,7 +71,7 @@ void Main::onCreate() {
     look.imageNum3 = 0;
     b.finished = 0;
     b.gameOver = 0;
-    prepareLinkTable(boardGlobals());
+    prepareLinkTable(globals_);
     b.collectiblesGot = 0;
     b.moves = 0;
     look.imageNum = 0;
@@ -109,7 +108,7 @@ void Main::reset() {
     look.imageNum3 = 0;
     bends = 0;
     resetAttempt(b);
-    prepareLinkTable(boardGlobals());
+    prepareLinkTable(globals_);
     timer[0] = 2;
     timer[2] = 1;
     timer[3] = 5;

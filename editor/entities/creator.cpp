@@ -1,6 +1,5 @@
 #include "editor/entities/creator.h"
 
-#include "board/board_globals.h"
 #include "board/entities/blood.h"
 #include "board/entities/brick_break.h"
 #include "board/entities/controller_blood.h"
@@ -38,9 +37,8 @@ bool Creator::editing() const {
 
 void Creator::onCreate() {
     depth = 100;   // over the floor and the devices, under the effects
-    board::BoardGlobals& g = board::boardGlobals();
     game::globals().creator = 1;
-    newEditorBoard(board_, g, state_);
+    newEditorBoard(board_, globals_, state_);
     look.rotate = 0;
     spriteSetupSnake();
     setWallStyle(0);
@@ -92,21 +90,21 @@ void Creator::onStep() {
     if (look.rotate >= 360) look.rotate = 0;
     if (board_.shake == 1) shakeJolt();
     const rt::Input& in = world().input();
-    editorStep(board_, board::boardGlobals(), state_, {in.buttonPressed(0), in.buttonDown(0), in.pointerX(), in.pointerY()});
+    editorStep(board_, globals_, state_, {in.buttonPressed(0), in.buttonDown(0), in.pointerX(), in.pointerY()});
     applyBoardEvents();
 }
 
 void Creator::onGlobalPointerPressed(const rt::PointerEvent& e) {
     if (!editing()) return;
     if (e.button == 0)
-        leftPress(board_, board::boardGlobals(), state_, e.x, e.y, pressKeys(e));
+        leftPress(board_, globals_, state_, e.x, e.y, pressKeys(e));
     else if (e.button == 1)
         rightPress(board_, state_, e.x, e.y, pressKeys(e));
 }
 
 void Creator::onGlobalPointerReleased(const rt::PointerEvent& e) {
     if (e.button == 0) {
-        const board::DeviceRef placed = leftRelease(board_, board::boardGlobals(), state_, e.x, e.y);
+        const board::DeviceRef placed = leftRelease(board_, globals_, state_, e.x, e.y);
         board::entities::createDeviceEntity(*this, placed);
     } else if (e.button == 1) {
         rightRelease(state_);
@@ -124,7 +122,7 @@ void Creator::onAsync(const rt::AsyncEvent& e) { prompts_.deliver(e); }
 void Creator::onDraw() { drawEditor(*this); }
 
 void Creator::resetBoard() {
-    resetBoardState(board_, board::boardGlobals(), state_);
+    resetBoardState(board_, globals_, state_);
     rt::World& w = world();
     w.forEach<board::entities::Blood>([&w](board::entities::Blood& i) { w.destroy(&i); });
     w.forEach<board::entities::BrickBreak>([&w](board::entities::BrickBreak& i) { w.destroy(&i); });

@@ -117,7 +117,7 @@ void drawBoard(rt::Graphics& g, Creator& c) {
 }
 
 void drawHand(rt::Graphics& g, Creator& c) {
-    const BoardGlobals& globals = boardGlobals();
+    const BoardGlobals& globals = c.boardGlobals();
     if (globals.mouse <= 0) return;
     const rt::Input& in = c.world().input();
     const double x = in.pointerX(), y = in.pointerY();
@@ -164,7 +164,7 @@ const T* byIdentity(const std::vector<T>& list, int id) {
 // One marker at most: a pending switch link, else a laser head or a hole waiting for its
 // partner; nothing when the device it names is gone.
 void drawMarker(rt::Graphics& g, const Creator& c) {
-    const BoardGlobals& globals = boardGlobals();
+    const BoardGlobals& globals = c.boardGlobals();
     const Board& b = c.board();
     const rt::Input& in = c.world().input();
     int col = 0, row = 0;

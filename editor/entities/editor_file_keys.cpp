@@ -23,12 +23,12 @@ void saveSlot(Creator& c, platform::TextFiles& files, int slot) {
     if (slotSaved(files, slot)) return notice(slotText(slot) + " FULL, DELETE OR PICK OTHER");
     // the unlinked switches go only once the file is there
     board::Board saved = c.board();
-    board::BoardGlobals links = board::boardGlobals();
+    board::BoardGlobals links = c.boardGlobals();
     dropUnlinkedSwitches(saved, links);
     std::string why;
     if (!files.create(slotFileName(slot), writeLayoutSlot(saved, c.state()), &why))
         return failure(slotText(slot) + " not saved, the file cannot be written", why);
-    dropUnlinkedSwitches(c.board(), board::boardGlobals());
+    dropUnlinkedSwitches(c.board(), c.boardGlobals());
 }
 
 void loadSlot(Creator& c, platform::TextFiles& files, int slot) {
@@ -40,7 +40,7 @@ void loadSlot(Creator& c, platform::TextFiles& files, int slot) {
     const auto layout = readLayoutSlot(*text, &why);
     if (!layout) return failure(slotText(slot) + " not loaded, " + why, "");
     c.resetBoard();
-    applyLayoutSlot(c.board(), board::boardGlobals(), c.state(), *layout);
+    applyLayoutSlot(c.board(), c.boardGlobals(), c.state(), *layout);
     board::entities::createDeviceEntities(c);
 }
 

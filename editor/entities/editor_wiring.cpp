@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_globals.h"
 #include "board/entities/board_wiring.h"
 #include "editor/editor_files.h"
 #include "editor/entities/creator.h"
@@ -22,7 +21,7 @@ namespace {
 std::string editorBoardJson(const Creator& c) {
     nlohmann::ordered_json out = nlohmann::ordered_json::parse(board::entities::boardJson(c.board()));
     const EditorState& s = c.state();
-    out["mouse"] = board::boardGlobals().mouse;
+    out["mouse"] = c.boardGlobals().mouse;
     out["collectiblesPlaced"] = s.collectiblesPlaced;
     out["moveSet"] = s.moveSet;
     out["growMode"] = c.board().growMode;

@@ -1,6 +1,5 @@
 #include "editor/entities/palette_entry.h"
 
-#include "board/board_globals.h"
 #include "editor/entities/creator.h"
 #include "runtime/world.h"
 #include "save/save_keys.h"
@@ -51,7 +50,7 @@ void ItemCreator::onPointerPressed(const rt::PointerEvent& e) {
     if (e.button == 0) {
         const int item = paletteTake(b, entry_.item);
         if (item == 0) return;
-        board::boardGlobals().mouse = item;
+        c->boardGlobals().mouse = item;
         b.touch = 0;
         b.mySpeed = 0;
     } else if (e.button == 1) {

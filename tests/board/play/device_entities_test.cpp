@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(loadLevel(owner->board(), *def, ctx, &error)) << error.message();
         entities::createDeviceEntities(*owner);
         game::globals().creator = 1;
-        prepareLinkTable(boardGlobals());
+        prepareLinkTable(owner->boardGlobals());
         frames(1);
     }
 
@@ -74,7 +74,7 @@ TEST_F(EditorPresses, ARightPressTurnsTheArrow) {
 
 TEST_F(EditorPresses, ALeftPressPicksTheHoleUp) {
     press(2, 6, 0);
-    EXPECT_EQ(boardGlobals().mouse, cellHole);
+    EXPECT_EQ(owner->boardGlobals().mouse, cellHole);
     EXPECT_TRUE(owner->board().holes.empty());
     EXPECT_EQ(owner->board().cell(2, 6), cellEmpty);
     EXPECT_EQ(count("Hole"), 0);
@@ -88,7 +88,7 @@ TEST_F(EditorPresses, OutsideTheEditorThePressesDoNothing) {
     press(2, 6, 0);
     EXPECT_EQ(owner->board().oneWays[0].dir, dirUp);
     EXPECT_EQ(count("Hole"), 1);
-    EXPECT_EQ(boardGlobals().mouse, 0);
+    EXPECT_EQ(owner->boardGlobals().mouse, 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "board/board_globals.h"
 #include "board/entities/level_screen.h"
 #include "board/entities/level_start_sequence.h"
 #include "runtime/backend.h"
@@ -59,7 +58,6 @@ void PlayWorldTest::SetUp() {
     game::Services s;
     s.device = &device;
     game::setServices(s);
-    boardGlobals() = BoardGlobals{};
     rt::Backend& b = sharedBackend();
     b.display().setViewPosition(0, 0);
     world = std::make_unique<rt::World>(

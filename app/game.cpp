@@ -12,6 +12,7 @@
 #include "editor/entities/editor_wiring.h"
 #include "platform/desktop_services.h"
 #include "runtime/command_line.h"
+#include "screens/home_probe.h"
 #include "screens/screens_setup.h"
 #include "shell/first_load.h"
 #include "shell/globals.h"
@@ -94,6 +95,7 @@ std::unique_ptr<Game> Game::create(int argc, const char* const* argv, std::ostre
     // a scripted run never waits for a person: its prompts take the script's answers
     services.dialogs.answerFromScript(!cl.script.empty());
     app.driver().setAnswerSink([&services](std::optional<long long> a) { services.dialogs.queueAnswer(a); });
+    app.driver().setHomeProbe([&app] { return screens::homeProbe(app.world()); });
     app.onForeground([&services](bool foreground) {
         services.device.setBackground(!foreground);
         const game::ScreenLinks& links = game::screenLinks();

@@ -101,6 +101,18 @@ std::pair<double, double> App::designToView(double x, double y) const {
     return {d.viewX() + x + (d.viewWidth() - 1280) / 2, d.viewY() + y};
 }
 
+std::array<double, 4> App::viewBounds() const {
+    const Display& d = backend_->display();
+    return {d.viewX(), d.viewY(), d.viewWidth(), d.viewHeight()};
+}
+
+bool App::withdrawQuit() {
+    // a closed window is the player's, not the game's: it ends the run
+    if (backend_->quitRequested() || !world_->quitRequested()) return false;
+    world_->withdrawQuit();
+    return true;
+}
+
 bool App::savePng(const std::string& path, std::string* error) { return backend_->savePng(path, error); }
 
 void App::start() {

@@ -78,6 +78,10 @@ public:
     void toggleFullscreen() override;
     void showWindow(bool shown) override { backend_->showWindow(shown); }
     void resizeWindow(int w, int h) override { backend_->display().setWindowSize(w, h); }
+    std::array<double, 4> viewBounds() const override;
+    bool windowed() const override { return !options_.headless; }
+    void drawAtFraction(double fraction) override { backend_->setFrameFraction(fraction); }
+    bool withdrawQuit() override;
 
 private:
     explicit App(const AppOptions& options) : options_(options) {}

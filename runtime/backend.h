@@ -63,6 +63,8 @@ public:
     virtual void showWindow(bool shown) = 0;
     // called with false when the window is hidden, minimised or loses focus, true when it is back
     virtual void setForegroundListener(std::function<void(bool foreground)> listener) = 0;
+    // headless: the frame target's size as a fraction of the view's on each side (1 by default)
+    virtual void setFrameFraction(double fraction) { (void)fraction; }
 };
 
 // nullptr with *error set when the back end cannot start

@@ -41,8 +41,8 @@ public:
 
     void beginFrame(long long frame) override {
         clock_.setFrame(frame);
-        graphics_->beginFrame(static_cast<int>(std::lround(display_.viewWidth())),
-                              static_cast<int>(std::lround(display_.viewHeight())));
+        graphics_->beginFrame(static_cast<int>(std::lround(display_.viewWidth() * fraction_)),
+                              static_cast<int>(std::lround(display_.viewHeight() * fraction_)));
     }
     void pumpInput(Input&) override {
         if (shown_ != reported_) {
@@ -57,6 +57,7 @@ public:
     bool shown() const override { return shown_; }
     void showWindow(bool on) override { shown_ = on; }
     void setForegroundListener(std::function<void(bool)> f) override { foregroundListener_ = std::move(f); }
+    void setFrameFraction(double fraction) override { fraction_ = fraction; }
 
 private:
     SDL_Surface* surface_;
@@ -66,6 +67,7 @@ private:
     NullAudio audio_;
     HeadlessClock clock_;
     bool shown_ = true, reported_ = true;   // the script's pretend window
+    double fraction_ = 1;
     std::function<void(bool)> foregroundListener_;
 };
 

@@ -143,6 +143,13 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, con
                 for (const auto& k : dumpKinds) known += (known.empty() ? "" : ", ") + k;
                 return fail("unknown dump kind '" + c.kind + "' (known: " + known + ")");
             }
+        } else if (cmd == "monkey") {
+            c.op = ScriptCommand::Op::Monkey;
+            if (!expectArgs(2, "a frame count and a seed")) return std::nullopt;
+            long long seed = 0;
+            if (!frameCount(w[1], c.frames) || c.frames == 0 || !frameCount(w[2], seed))
+                return fail("monkey takes a frame count above 0 and a whole-number seed, not '" + w[1] + " " + w[2] + "'");
+            c.seed = static_cast<unsigned long long>(seed);
         } else if (cmd == "quit") {
             c.op = ScriptCommand::Op::Quit;
             if (!expectArgs(0, "nothing")) return std::nullopt;
@@ -177,7 +184,7 @@ bool writeFile(const std::string& path, const std::string& text, std::string* er
 
 }  // namespace
 
-bool ScriptDriver::execute(const ScriptCommand& c, ScriptHost& host, std::string* error) const {
+bool ScriptDriver::execute(const ScriptCommand& c, ScriptHost& host, std::ostream& err, std::string* error) const {
     Input& in = host.scriptInput();
     auto frames = [&](long long n) {
         for (long long i = 0; i < n && !host.runEnded(); ++i) host.runFrame();
@@ -259,6 +266,20 @@ bool ScriptDriver::execute(const ScriptCommand& c, ScriptHost& host, std::string
             if (text.empty() || text.back() != '\n') text += '\n';
             return writeFile(c.file, text, error);
         }
+        case Op::Monkey: {
+            if (!homeProbe_) {
+                if (error) *error = "monkey: this run has no way-home check";
+                return false;
+            }
+            if (host.windowed()) {
+                if (error) *error = "monkey runs headless only: with a window its taps would reach the desktop";
+                return false;
+            }
+            MonkeyReport report;
+            const bool ok = runMonkey(host, c.frames, c.seed, homeProbe_, report, error);
+            err << describe(report, c.seed) << "\n";
+            return ok;
+        }
         case Op::Quit: return true;
     }
     return true;
@@ -273,7 +294,7 @@ int ScriptDriver::run(std::string_view text, ScriptHost& host, std::ostream& err
     }
     for (const ScriptCommand& c : *commands) {
         if (host.runEnded() || c.op == ScriptCommand::Op::Quit) break;
-        if (!execute(c, host, &error)) {
+        if (!execute(c, host, err, &error)) {
             err << "script:" << c.line << ": " << error << "\n";
             return 1;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "runtime/input.h"
+#include "runtime/monkey.h"
 
 namespace rt {
 
@@ -33,12 +35,14 @@ namespace rt {
 //   window WxH             resizes the window, as a drag on its edge would
 //   shot FILE.png          the current frame as PNG
 //   dump KIND FILE.json    a dump the game registered (save, board) or the built-in log
+//   monkey N SEED          N frames of random input (runtime/monkey.h), headless only
 //   quit                   end the run
 struct ScriptCommand {
-    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Hold, LetGo, Answer, Window, Shot, Dump, Quit };
+    enum class Op { Wait, Press, Move, Release, Tap, Swipe, Key, Hold, LetGo, Answer, Window, Shot, Dump, Monkey, Quit };
     Op op = Op::Wait;
     int line = 0;
-    long long frames = 0;     // wait
+    long long frames = 0;     // wait, monkey
+    unsigned long long seed = 0;   // monkey
     double x = 0, y = 0;      // press, move, release, tap
     int button = 0;           // press, release, tap: 0 left, 1 right
     int direction = 0;        // swipe: 0 up, 1 right, 2 down, 3 left
@@ -73,6 +77,15 @@ public:
         (void)w;
         (void)h;
     }
+    // the view in view coordinates: x, y, width, height
+    virtual std::array<double, 4> viewBounds() const { return {0, 0, 1280, 720}; }
+    // a window is open: random input could reach the desktop (links open in the browser)
+    virtual bool windowed() const { return false; }
+    // headless: draws the frames at a fraction of the view's size on each side (1 the view's own)
+    virtual void drawAtFraction(double fraction) { (void)fraction; }
+    // The game asked to end the run: takes the request back so that a soak goes on; false
+    // when it cannot be taken back.
+    virtual bool withdrawQuit() { return false; }
 };
 
 class ScriptDriver {
@@ -94,17 +107,21 @@ public:
     using AnswerSink = std::function<void(std::optional<long long>)>;
     void setAnswerSink(AnswerSink sink) { answerSink_ = std::move(sink); }
 
+    // Where the game stands, for `monkey`'s way-home check; without one `monkey` is an error.
+    void setHomeProbe(std::function<HomeProbe()> probe) { homeProbe_ = std::move(probe); }
+
     // 0 when the script ran to its end or to quit (or the game ended the run); 1 after an
     // error, reported on `err` as "script:LINE: reason"
     int run(std::string_view text, ScriptHost& host, std::ostream& err) const;
     int runFile(const std::string& path, ScriptHost& host, std::ostream& err) const;
 
 private:
-    bool execute(const ScriptCommand& c, ScriptHost& host, std::string* error) const;
+    bool execute(const ScriptCommand& c, ScriptHost& host, std::ostream& err, std::string* error) const;
     std::map<std::string, Dump> dumps_;
     std::function<std::pair<double, double>()> boardPoint_;
     PointMap pointMap_;
     AnswerSink answerSink_;
+    std::function<HomeProbe()> homeProbe_;
 };
 
 }  // namespace rt

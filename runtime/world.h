@@ -119,6 +119,8 @@ public:
     // Ends the application after the running frame (the game's own quit).
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // a soak takes the game's quit back and goes on
+    void withdrawQuit() { quit_ = false; }
 
     Graphics& graphics() const { return *s_.graphics; }
     Audio& audio() const { return *s_.audio; }

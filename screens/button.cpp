@@ -28,6 +28,11 @@ bool Button::contains(double x, double y) const {
     return rect_.contains(x, y);
 }
 
+std::pair<double, double> Button::centre() const {
+    if (round_) return {cx_, cy_};
+    return {(rect_.left + rect_.right) / 2, (rect_.top + rect_.bottom) / 2};
+}
+
 bool Button::press(const PointerFrame& p) {
     if (!p.pressed || !contains(p.x, p.y)) return false;
     pressed = 1;

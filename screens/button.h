@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <utility>
 
 namespace rt {
 class Input;
@@ -39,6 +40,8 @@ public:
         round_ = false;
     }
     bool contains(double x, double y) const;
+    // the middle of the button, where a press surely lands
+    std::pair<double, double> centre() const;
 
     // The frame's pointer: a press inside arms, leaving disarms, a release inside fires.
     // true on the frame it fires. Use pressFirst for buttons that share a press.

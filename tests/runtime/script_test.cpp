@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "runtime/script_driver.h"
@@ -70,6 +72,9 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"window close", "script:1: window takes hide, show or a size WxH such as 1600x900, not 'close'"},
         {"window 0x900", "script:1: window takes hide, show or a size WxH such as 1600x900, not '0x900'"},
         {"Wait 1", "script:1: unknown command 'Wait'"},
+        {"monkey 10", "script:1: monkey takes a frame count and a seed"},
+        {"monkey 0 1", "script:1: monkey takes a frame count above 0 and a whole-number seed, not '0 1'"},
+        {"monkey 10 -1", "script:1: monkey takes a frame count above 0 and a whole-number seed, not '10 -1'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -258,6 +263,178 @@ TEST(ScriptRun, UnreadableScriptFile) {
     std::ostringstream err;
     EXPECT_EQ(d.runFile("/nonexistent/quillop.script", host, err), 1);
     EXPECT_NE(err.str().find("cannot read /nonexistent/quillop.script"), std::string::npos);
+}
+
+// The soak's host: a view off the origin, a game that quits on chosen frames and comes home
+// after a number of back keys.
+struct MonkeyHost : FakeHost {
+    std::set<std::size_t> quitOn;   // frame numbers (from 1) on which the game asks to quit
+    bool quitAsked = false;
+    int withdrawn = 0;
+    int backsToHome = 0;            // back keys from anywhere to the main menu; -1 never
+    int backsSinceCheck = 0;
+    std::vector<std::pair<double, double>> pressesAt;
+
+    void runFrame() override {
+        if (in.pointerPressed()) pressesAt.emplace_back(in.pointerX(), in.pointerY());
+        if (in.backPressed()) ++backsSinceCheck;
+        FakeHost::runFrame();
+        if (quitOn.count(frames.size())) quitAsked = true;
+    }
+    bool runEnded() const override { return quitAsked; }
+    bool withdrawQuit() override {
+        quitAsked = false;
+        ++withdrawn;
+        return true;
+    }
+    std::array<double, 4> viewBounds() const override { return {100, 50, 1408, 792}; }
+    std::vector<double> fractions;
+    void drawAtFraction(double f) override { fractions.push_back(f); }
+    rt::HomeProbe probe() {
+        rt::HomeProbe p;
+        p.home = backsToHome >= 0 && backsSinceCheck >= backsToHome;
+        p.where = "level select";
+        return p;
+    }
+};
+
+int run(rt::ScriptDriver& d, rt::ScriptHost& host, const std::string& script, std::string& err) {
+    std::ostringstream out;
+    const int status = d.run(script, host, out);
+    err = out.str();
+    return status;
+}
+
+TEST(Monkey, SeededRandomInputAnywhereInTheViewAndAFrameCountItKeeps) {
+    MonkeyHost a, b, c;
+    for (MonkeyHost* h : {&a, &b, &c}) {
+        rt::ScriptDriver d;
+        d.setHomeProbe([h] { return h->probe(); });
+        std::string err;
+        ASSERT_EQ(run(d, *h, h == &c ? "monkey 3000 8\n" : "monkey 3000 7\n", err), 0) << err;
+        EXPECT_EQ(err.rfind("monkey: 3000 frames (seed ", 0), 0u) << err;
+        // the random frames and one settled check at the end, which finds the menu at once
+        EXPECT_EQ(h->frames.size(), 3000u);
+    }
+    ASSERT_EQ(a.frames.size(), b.frames.size());
+    for (std::size_t i = 0; i < a.frames.size(); ++i) {
+        EXPECT_EQ(a.frames[i].x, b.frames[i].x);
+        EXPECT_EQ(a.frames[i].pressed, b.frames[i].pressed);
+    }
+    EXPECT_NE(a.pressesAt, c.pressesAt);
+    ASSERT_GT(a.pressesAt.size(), 100u);
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (auto [x, y] : a.pressesAt) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    // spread over the whole view and never outside it
+    EXPECT_GE(left, 100);
+    EXPECT_LT(left, 200);
+    EXPECT_LE(right, 1508);
+    EXPECT_GT(right, 1408);
+    EXPECT_GE(top, 50);
+    EXPECT_LT(top, 150);
+    EXPECT_LE(bottom, 842);
+    EXPECT_GT(bottom, 742);
+    EXPECT_GT(a.backsSinceCheck, 10);
+    EXPECT_FALSE(a.in.pointerDown());
+    // drawn small while it runs; a shot after it has the view's own size again
+    EXPECT_EQ(a.fractions, (std::vector<double>{0.25, 1}));
+}
+
+TEST(Monkey, QuitsAreCountedAndTakenBack) {
+    MonkeyHost h;
+    h.quitOn = {5, 900, 901};
+    rt::ScriptDriver d;
+    d.setHomeProbe([&h] { return h.probe(); });
+    std::string err;
+    ASSERT_EQ(run(d, h, "monkey 1000 3\nwait 2\n", err), 0) << err;
+    EXPECT_EQ(h.withdrawn, 3);
+    EXPECT_EQ(h.frames.size(), 1002u);   // the soak went on to its end, and the script after it
+    EXPECT_NE(err.find("; 3 quits taken back;"), std::string::npos) << err;
+}
+
+TEST(Monkey, TheWayHomeIsCheckedEveryTenThousandFramesAndAtTheEnd) {
+    MonkeyHost h;
+    rt::ScriptDriver d;
+    // each check finds the game away from home, and four back keys bring it there
+    bool armed = false;
+    int backsAtStart = 0, homes = 0;
+    d.setHomeProbe([&] {
+        rt::HomeProbe p;
+        if (!armed) {
+            armed = true;
+            backsAtStart = h.backsSinceCheck;
+        } else if (h.backsSinceCheck - backsAtStart >= 4) {
+            armed = false;
+            ++homes;
+            p.home = true;
+        }
+        return p;
+    });
+    std::string err;
+    ASSERT_EQ(run(d, h, "monkey 25000 1\n", err), 0) << err;
+    EXPECT_EQ(homes, 3);
+    EXPECT_NE(err.find("3 way-home checks in 372 frames, the longest 4 presses"), std::string::npos) << err;
+    EXPECT_EQ(h.frames.size(), 25000u + 372u);
+}
+
+TEST(Monkey, AWayHomeLongerThanTwentyPressesFailsNamingWhereItStands) {
+    MonkeyHost h;
+    h.backsToHome = -1;
+    rt::ScriptDriver d;
+    d.setHomeProbe([&h] { return h.probe(); });
+    std::string err;
+    EXPECT_EQ(run(d, h, "monkey 500 2\nwait 7\n", err), 1);
+    EXPECT_NE(err.find("script:1: monkey: after frame 500 20 presses did not reach the main menu; open: level select"),
+              std::string::npos)
+        << err;
+    // twenty back keys, each followed by its settling frames; the rest of the script never runs
+    ASSERT_EQ(h.frames.size(), 500u + 20u * 31u);
+    int backs = 0;
+    for (std::size_t i = 500; i < h.frames.size(); ++i) backs += h.frames[i].back;
+    EXPECT_EQ(backs, 20);
+}
+
+TEST(Monkey, ThePressTheProbeNamesIsMadeInsteadOfTheBackKey) {
+    MonkeyHost h;
+    rt::ScriptDriver d;
+    int looks = 0;
+    std::size_t framesBefore = 0;
+    d.setHomeProbe([&] {
+        rt::HomeProbe p;
+        if (looks++ == 0) {
+            framesBefore = h.frames.size();
+            h.pressesAt.clear();
+            h.backsSinceCheck = 0;
+            p.press = std::pair<double, double>{321, 123};   // a pause menu's way out
+        } else {
+            p.home = true;
+        }
+        return p;
+    });
+    std::string err;
+    ASSERT_EQ(run(d, h, "monkey 50 4\n", err), 0) << err;
+    ASSERT_EQ(h.pressesAt.size(), 1u);
+    EXPECT_EQ(h.pressesAt[0], (std::pair<double, double>{321, 123}));
+    EXPECT_EQ(h.backsSinceCheck, 0);
+    EXPECT_TRUE(h.frames[framesBefore + 1].released);
+    EXPECT_NE(err.find("the longest 1 presses"), std::string::npos) << err;
+}
+
+TEST(Monkey, NeedsAWayHomeCheckAndAHeadlessRun) {
+    MonkeyHost h;
+    rt::ScriptDriver d;
+    std::string err;
+    EXPECT_EQ(run(d, h, "monkey 10 1\n", err), 1);
+    EXPECT_EQ(err, "script:1: monkey: this run has no way-home check\n");
+    struct Windowed : MonkeyHost {
+        bool windowed() const override { return true; }
+    } w;
+    d.setHomeProbe([] { return rt::HomeProbe{true, {}, ""}; });
+    EXPECT_EQ(run(d, w, "monkey 10 1\n", err), 1);
+    EXPECT_NE(err.find("headless only"), std::string::npos) << err;
+    EXPECT_TRUE(w.frames.empty());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+WriteCall g_write = ::write;
+
 void setWhy(std::string* why, const std::string& text) {
     if (why) *why = text;
 }
@@ -22,7 +24,7 @@ std::string errnoText(const std::string& what, const std::string& path) {
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        ssize_t n = g_write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -40,6 +42,8 @@ std::string parentOf(const std::string& path) {
 }
 
 }  // namespace
+
+void setWriteCall(WriteCall call) { g_write = call ? call : ::write; }
 
 ReadStatus readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out, std::string* why) {
     out.clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -24,6 +26,11 @@ bool writeTempFile(const std::string& tmpPath, const std::string& bytes, std::st
 
 // Makes a renamed entry durable.
 void syncParentDirectory(const std::string& path);
+
+// The system's write(2) under every write of this layer, replaceable so that tests can make
+// the disk run full; nullptr puts the system's back.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+void setWriteCall(WriteCall call);
 
 // Keeps a copy of an existing file under a new name without touching the original:
 // a hard link where the file system allows it, a byte copy otherwise. Fails if `to` exists.

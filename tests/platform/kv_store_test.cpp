@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "test_world.h"
+#include "tests/support/full_disk.h"
 
 using platform::KeyValueMap;
 using platform::KeyValueStore;
@@ -265,6 +266,36 @@ TEST(KeyValueStore, FailedWriteLeavesTheOldFileIntact) {
 
     // the folder does not exist
     EXPECT_FALSE(KeyValueStore::save(dir.file("missing/SAVE.bin"), {{"eggs", 1}}, &why));
+}
+
+TEST(KeyValueStore, ASaveThatRunsOutOfSpaceLeavesTheSaveAndItsBackupAsTheyWere) {
+    const KeyValueMap next{{"eggs", 3}, {"language", std::string(5000, 'x')}};
+    const std::size_t whole = KeyValueStore::encode(next).size();
+    // no room at all, a few bytes, half the file, all but its last byte
+    for (std::size_t room : {std::size_t(0), std::size_t(7), whole / 2, whole - 1}) {
+        TempDir dir;
+        const std::string path = dir.file("SAVE.bin");
+        ASSERT_TRUE(KeyValueStore::save(path, {{"eggs", 1}}));
+        ASSERT_TRUE(KeyValueStore::save(path, {{"eggs", 2}}));
+        const std::string save = readFile(path), backup = readFile(path + ".bak");
+        std::string why;
+        {
+            test_support::FullDisk full(room);
+            EXPECT_FALSE(KeyValueStore::save(path, next, &why)) << room;
+        }
+        EXPECT_NE(why.find("No space left on device"), std::string::npos) << why;
+        EXPECT_EQ(readFile(path), save) << room;
+        EXPECT_EQ(readFile(path + ".bak"), backup) << room;
+        EXPECT_FALSE(fileExists(path + ".tmp")) << room;
+        const auto loaded = KeyValueStore::load(path);
+        EXPECT_EQ(loaded.status, LoadStatus::Loaded);
+        EXPECT_EQ(loaded.map.at("eggs").number(), 2);
+
+        // room again: the same save goes through and the old file becomes the backup
+        ASSERT_TRUE(KeyValueStore::save(path, next, &why)) << why;
+        EXPECT_EQ(readFile(path + ".bak"), save);
+        EXPECT_EQ(KeyValueStore::load(path).map.at("eggs").number(), 3);
+    }
 }
 
 TEST(KeyValueStore, SavedFileIsPrivateToTheUser) {

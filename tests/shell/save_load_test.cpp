@@ -3,12 +3,14 @@
 #include <set>
 
 #include "platform/kv_store.h"
+#include "save/save_keys.h"
 #include "shell/date_time.h"
 #include "shell/globals.h"
 #include "shell/save_info.h"
 #include "shell/save_load.h"
 #include "shell/xlt.h"
 #include "shell_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -296,6 +298,30 @@ TEST_F(SaveLoadTest, AFailedSaveIsReportedAndLogged) {
     ASSERT_FALSE(debugLog.empty());
     EXPECT_NE(debugLog.back().find("could not write"), std::string::npos);
     EXPECT_EQ(saveInfo().map().size(), 837u);   // kept in memory for the next save
+}
+
+TEST_F(SaveLoadTest, ASaveOnAFullDiskIsLoggedKeepsTheFilesAndIsWrittenByTheNextSave) {
+    launch();
+    launch();   // a backup exists too
+    const std::string save = shell_test::readFile(savePath()), backup = shell_test::readFile(savePath() + ".bak");
+    saveInfo().add(save::kEggs, 40);
+    debugLog.clear();
+    {
+        test_support::FullDisk full(100);
+        EXPECT_FALSE(game::saveSave());
+        saveInfo().add(save::kEggs, 2);   // the game goes on with the map in memory
+        EXPECT_FALSE(game::saveSave());
+    }
+    ASSERT_EQ(debugLog.size(), 2u);
+    EXPECT_NE(debugLog[0].find("could not write"), std::string::npos) << debugLog[0];
+    EXPECT_NE(debugLog[0].find("No space left on device"), std::string::npos) << debugLog[0];
+    EXPECT_EQ(shell_test::readFile(savePath()), save);
+    EXPECT_EQ(shell_test::readFile(savePath() + ".bak"), backup);
+    EXPECT_EQ(saveInfo().num(save::kEggs), 42);
+
+    EXPECT_TRUE(game::saveSave());
+    EXPECT_EQ(fileMap(savePath()).at("eggs").number(), 42);
+    EXPECT_EQ(shell_test::readFile(savePath() + ".bak"), save);
 }
 
 }  // namespace

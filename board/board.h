@@ -92,7 +92,8 @@ void grantAchievement(Board& b, int number);
 void grantAchievementAt(Board& b, int number, const char* gateKey, double gateMin);
 void bloodBurst(Board& b, double x, double y, int minCount, int maxCount);
 void brickBreak(Board& b, double x, double y);
-// The screen shake starts: the view jolts every running frame until the owner's timer 1.
+// The screen shake starts: the view jolts every running frame until the owner's timer
+// (board::entities::BoardTimer::ShakeEnd).
 void startShake(Board& b);
 void armRestart(Board& b, int frames);
 

@@ -22,7 +22,7 @@ enum class BoardEventKind {
     Achievement,   // number, granted unless already met; with gateKey, only once gateKey >= gateMin
     BloodBurst,    // x, y: centre in pixels; minCount..maxCount splats
     BrickBreak,    // x, y
-    ShakeStart,    // store the view, arm the owner's timer 1 with 4 frames
+    ShakeStart,    // store the view, arm the owner's shake timer with 4 frames
     ArmRestart,    // the level screen's restart timer = frames, also when already running
 };
 

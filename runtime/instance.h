@@ -64,6 +64,15 @@ public:
 
     // --- timers: -1 is off; set n > 0 and the handler runs n frames later
     std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The same by the names an entity gives its timers: an enum whose values are their numbers.
+    template <class Name>
+    void arm(Name t, int frames) { timer[timerIndex(t)] = frames; }
+    template <class Name>
+    void disarm(Name t) { timer[timerIndex(t)] = -1; }
+    template <class Name>
+    bool running(Name t) const { return timer[timerIndex(t)] > 0; }
+    template <class Name>
+    static std::size_t timerIndex(Name t) { return static_cast<std::size_t>(t); }
 
     // --- placement and appearance
     double x = 0, y = 0;

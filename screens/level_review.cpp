@@ -60,7 +60,7 @@ void Bg::reviewStep(const PointerFrame& p) {
         game::sendAnalytics("REVIEW MENU", "REVIEW YES");
         reviewLock = 1;
         reviewFlight.clear();
-        timer[9] = 1;
+        arm(board::entities::LevelScreenTimer::ReviewReward, 1);
         startReview();
     } else if (fired == &reviewClose) {
         playEscape(w);

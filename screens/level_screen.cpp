@@ -25,6 +25,7 @@
 
 namespace screens {
 
+using board::entities::LevelScreenTimer;
 using board::entities::Main;
 
 namespace {
@@ -74,7 +75,7 @@ bool Bg::skipShown() const {
 bool Bg::restartPending() const {
     const Main* m = boardController();
     // from the death itself: the drain into the restart is under way
-    return timer[8] > 0 || (m && (m->board().gameOver == 1 || m->board().dead == 1));
+    return restartArmed() || (m && (m->board().gameOver == 1 || m->board().dead == 1));
 }
 
 std::string Bg::titleText() const {
@@ -107,7 +108,7 @@ void Bg::onCreate() {
     copyGeometry();
     delay = 1;
     surf_ = rt::kNoSurface;
-    timer[0] = 1;
+    arm(LevelScreenTimer::Cover, 1);
     // A new level screen opens with no popup, so the board must not stay frozen by a pause
     // or skip popup of the screen it replaces (a pause opened while a restart was pending).
     if (Main* m = boardController()) {
@@ -151,40 +152,40 @@ void Bg::onDestroy() {
 
 void Bg::onLevelOver() {
     showOver = 1;
-    timer[2] = 10;
+    arm(LevelScreenTimer::RewardRow1, 10);
 }
 
 void Bg::onScreenTimer(int index) {
-    switch (index) {
-        case 0:
+    if (kListTimers.motionOf(index) != ScrollMotion::None) {
+        if (!popup.isOpen()) return;
+        const ScrollMotion next = popup.scrollTimer(index);
+        if (next != ScrollMotion::None) arm(kListTimers.timerOf(next), 1);
+        return;
+    }
+    switch (static_cast<LevelScreenTimer>(index)) {
+        case LevelScreenTimer::Cover:
             delay = 0;
             copyGeometry();
             break;
-        case 2: {
+        case LevelScreenTimer::RewardRow1: {
             over1 = 1;
             playSound(world(), "snd_over1", 5);
             // a level played from a definition file is only tried out and earns nothing
             const Main* m = boardController();
             if (!(m && m->levelFile)) game::checkAchOver();
-            timer[3] = 15;
+            arm(LevelScreenTimer::RewardRow2, 15);
             break;
         }
-        case 3:
+        case LevelScreenTimer::RewardRow2:
             over2 = 1;
             playSound(world(), "snd_over1", 5);
-            timer[4] = 15;
+            arm(LevelScreenTimer::RewardRow3, 15);
             break;
-        case 4:
+        case LevelScreenTimer::RewardRow3:
             playSound(world(), "snd_over2", 5);
             over3 = 1;
             break;
-        case 5: case 6: case 7: {
-            if (!popup.isOpen()) break;
-            const ScrollMotion next = popup.scrollTimer(index);
-            if (next != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(next))] = 1;
-            break;
-        }
-        case 9: reviewRewardTimer(); break;
+        case LevelScreenTimer::ReviewReward: reviewRewardTimer(); break;
         default: break;
     }
 }
@@ -281,7 +282,7 @@ void Bg::closeSkip() {
 }
 
 void Bg::armListTimer(const DragOutcome& out) {
-    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+    if (out.arm != ScrollMotion::None) arm(kListTimers.timerOf(out.arm), 1);
 }
 
 }  // namespace screens

@@ -66,7 +66,7 @@ void registerLevelScreen(rt::World& world) {
         m->pause = 1;
         if (Bg* s = liveScreen()) s->pause = 1;
         // the back key waits a few frames, so the key that closed the shop does not reach the level
-        m->timer[4] = 5;
+        m->releasePauseLock(5);
     };
 }
 

@@ -92,7 +92,7 @@ void Bg::restartButton() {
     }
     b.length = 0;
     b.gameOver = 1;
-    timer[8] = 21;
+    armRestart(21);
 }
 
 void Bg::topBarDraw() {

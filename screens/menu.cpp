@@ -79,7 +79,7 @@ bool Menu::inputBlocked() const {
 void Menu::onCreate() {
     shopSkinCycle = 0;
     taps = 0;
-    timer[11] = 3;
+    arm(MenuTimer::Music, 3);
     const rt::Display& d = world().display();
     middlex = d.viewX() + d.viewWidth() / 2;
     middley = d.viewY() + d.viewHeight() / 2;
@@ -123,31 +123,32 @@ void Menu::onDestroy() {
 // --- timers
 
 void Menu::onTimer(int index) {
-    switch (index) {
-        case 11:
+    if (kCardRowTimers.motionOf(index) != ScrollMotion::None) {
+        const ScrollMotion next = motionFrame(kCardRowTimers.motionOf(index), cardRow, cardRowFeel(),
+                                              cardRowBounds(view(), scrollNum));
+        if (next != ScrollMotion::None) arm(kCardRowTimers.timerOf(next), 1);
+        return;
+    }
+    if (kListTimers.motionOf(index) != ScrollMotion::None) {
+        ScrollMotion next;
+        if (achMenu || shopMenu || statsMenu)
+            next = motionFrame(kListTimers.motionOf(index), list, fullListFeel(), listGeometry.bounds);
+        else
+            next = popup.scrollTimer(index);
+        if (next != ScrollMotion::None) arm(kListTimers.timerOf(next), 1);
+        return;
+    }
+    const auto t = static_cast<MenuTimer>(index);
+    switch (t) {
+        case MenuTimer::Music:
             // menu music, 3 frames after creation
             stopSound(world(), "snd_gameplayMusic");
             // a menu that follows another keeps its music running
             if (!soundPlaying(world(), "snd_menuMusic")) playSound(world(), "snd_menuMusic", 8, true);
             break;
-        case 10: reviewRewardTimer(); break;
-        case 2: case 3: case 4: {
-            const ScrollMotion next = motionFrame(kCardRowTimers.motionOf(index), cardRow, cardRowFeel(),
-                                                  cardRowBounds(view(), scrollNum));
-            if (next != ScrollMotion::None) timer[static_cast<std::size_t>(kCardRowTimers.timerOf(next))] = 1;
-            break;
-        }
-        case 5: case 6: case 7: {
-            ScrollMotion next;
-            if (achMenu || shopMenu || statsMenu)
-                next = motionFrame(kListTimers.motionOf(index), list, fullListFeel(), listGeometry.bounds);
-            else
-                next = popup.scrollTimer(index);
-            if (next != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(next))] = 1;
-            break;
-        }
-        case 0: case 1: case 8: dailyTimer(index); break;
-        case 9: shopTimer(); break;
+        case MenuTimer::QuitReview: reviewRewardTimer(); break;
+        case MenuTimer::WheelPlate: case MenuTimer::WheelEggs: case MenuTimer::WheelFade: dailyTimer(t); break;
+        case MenuTimer::ShopReward: shopTimer(); break;
         default: break;
     }
 }

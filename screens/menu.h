@@ -17,6 +17,17 @@ class World;
 
 namespace screens {
 
+// The menu's timers; 2 to 4 carry the motion of the episode cards' row and 5 to 7 that of
+// the lists (kCardRowTimers, kListTimers).
+enum class MenuTimer : int {
+    WheelPlate = 0,    // the daily wheel's plate turns on
+    WheelEggs = 1,     // the wheel's prize starts to fly
+    WheelFade = 8,     // the wheel fades out and closes
+    ShopReward = 9,    // a bonus row's reward
+    QuitReview = 10,   // the quit popup's review reward
+    Music = 11,        // the menu music, 3 frames after creation
+};
+
 // The menu controller: every screen outside a level (main menu, episode select, level
 // select, shop, statistics, achievements) and the popups over them. At most one exists.
 // Screens and popups are 0/1 flags on this one instance, not a stack; a popup is tested
@@ -201,10 +212,10 @@ private:
     // the back key's table
     void backKey();
 
-    // daily wheel: its opening test at creation and its timers 0, 1 and 8
+    // daily wheel: its opening test at creation and its timers
     void dailyOpeningTest();
-    void dailyTimer(int index);
-    // shop: its timer 9
+    void dailyTimer(MenuTimer t);
+    // shop: its bonus row's reward
     void shopTimer();
 
     int reviewTimerStage_ = 0;

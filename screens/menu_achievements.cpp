@@ -61,7 +61,8 @@ void Menu::selectAchTab(int tab) {
     // the new tab starts at its top; the list's motion of the old one stops
     listGeometry = achievementsList(view(), tab);
     list = ScrollState{};
-    for (int t : {5, 6, 7}) timer[static_cast<std::size_t>(t)] = -1;
+    for (ScrollMotion m : {ScrollMotion::Coast, ScrollMotion::SpringNear, ScrollMotion::SpringFar})
+        disarm(kListTimers.timerOf(m));
     game::sendAnalytics("ACHIEVEMENT MENU", "ACH TAB " + std::to_string(tab));
 }
 

@@ -1,6 +1,6 @@
 // The daily wheel of the menu: its opening test at every creation, the press that spins it,
 // the spin, the payout and its egg flight, the fade and the next evening's reminder
-// (timers 0, 1 and 8).
+// (its three timers).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -64,7 +64,7 @@ void Menu::dailyOpeningTest() {
     spinSpeed = 0;
     dailyDo = 1;
     dailyFlight.clear();
-    timer[0] = 1;
+    arm(MenuTimer::WheelPlate, 1);
     game::bannerPopupOpened();
 }
 
@@ -96,23 +96,23 @@ void Menu::dailyPayout() {
     spin = 0;
     dailyDo = 0;
     spinSpeed = 0;
-    timer[1] = 14;
+    arm(MenuTimer::WheelEggs, 14);
     dailyFlight.launch(dailyReward, {middlex, middley}, {viewRight() - 315, viewBottom() - 70}, 4, 4,
                        game::FlightVariant::ElevenNine, world().random());
     playSound(world(), "snd_dailyGet", 5);
 }
 
-void Menu::dailyTimer(int index) {
-    switch (index) {
-        case 0:
+void Menu::dailyTimer(MenuTimer t) {
+    switch (t) {
+        case MenuTimer::WheelPlate:
             dailyRot1 += 0.5;
-            timer[0] = 1;
+            arm(MenuTimer::WheelPlate, 1);
             break;
-        case 1: dailyGet = 1; break;
-        case 8:
+        case MenuTimer::WheelEggs: dailyGet = 1; break;
+        case MenuTimer::WheelFade:
             if (dailyAlpha > 1e-9) {
                 dailyAlpha = std::max(0.0, dailyAlpha - 0.05);
-                timer[8] = 1;
+                arm(MenuTimer::WheelFade, 1);
                 break;
             }
             dailyMenu = 0;
@@ -133,7 +133,7 @@ void Menu::dailyFlightFrame() {
     if (!dailyFlight.flying() && dailyFlight.launchedCount() >= dailyFlight.count()) {
         dailyGet = 0;
         dailyOver = 1;
-        timer[8] = 6;
+        arm(MenuTimer::WheelFade, 6);
     }
 }
 

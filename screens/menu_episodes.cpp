@@ -72,7 +72,7 @@ void Menu::episodeStep(const PointerFrame& p) {
     in.inStartArea = Rect{viewLeft(), middley - 220, viewRight(), middley + 220}.contains(p.x, p.y);
     const DragOutcome out = dragFrame(cardRow, cardRowFeel(), cardRowBounds(view(), scrollNum), in);
     if (out.started) episodeSel = -1;
-    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kCardRowTimers.timerOf(out.arm))] = 1;
+    if (out.arm != ScrollMotion::None) arm(kCardRowTimers.timerOf(out.arm), 1);
 }
 
 void Menu::episodeCard(int i, const PointerFrame& p, bool takesInput) {

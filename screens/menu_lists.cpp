@@ -25,7 +25,7 @@ DragOutcome Menu::scrolling2(const PointerFrame& p) {
     in.along = p.y;
     in.inStartArea = Rect{viewLeft(), viewTop() + 225, viewRight(), viewBottom()}.contains(p.x, p.y);
     const DragOutcome out = dragFrame(list, fullListFeel(), listGeometry.bounds, in);
-    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+    if (out.arm != ScrollMotion::None) arm(kListTimers.timerOf(out.arm), 1);
     return out;
 }
 

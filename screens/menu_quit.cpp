@@ -57,7 +57,7 @@ void Menu::quitStep(const PointerFrame& p) {
         game::sendAnalytics("EXIT MENU", "LEAVE REVIEW");
         menuReward = 1;
         eggFlight.clear();
-        timer[10] = 1;
+        arm(MenuTimer::QuitReview, 1);
         startReview();
     }
 }

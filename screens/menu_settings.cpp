@@ -71,7 +71,7 @@ void Menu::settingsStep(const PointerFrame& p) {
     }
     if (creditsMenu) return;
     const DragOutcome out = popup.scrollSub(p, false);
-    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+    if (out.arm != ScrollMotion::None) arm(kListTimers.timerOf(out.arm), 1);
 }
 
 void Menu::languageStep(const PointerFrame& p) {
@@ -84,7 +84,7 @@ void Menu::languageStep(const PointerFrame& p) {
     if (released.row >= 0 && chooseLanguage(world(), released.row, lang))
         game::sendAnalytics(popupHostStyle(ListHost::Menu).languageCategory, "LANG " + std::to_string(released.row));
     const DragOutcome out = popup.scrollSub(p, false);
-    if (out.arm != ScrollMotion::None) timer[static_cast<std::size_t>(kListTimers.timerOf(out.arm))] = 1;
+    if (out.arm != ScrollMotion::None) arm(kListTimers.timerOf(out.arm), 1);
 }
 
 void Menu::settingsDraw() {

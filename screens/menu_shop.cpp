@@ -1,5 +1,5 @@
 // The shop's frame: its openers, the back button, the title, the egg counter, the panel and
-// the two tabs, leaving it by `prevMenu`, and the shop's egg flight (timer 9). The tabs'
+// the two tabs, leaving it by `prevMenu`, and the shop's egg flight (its timer). The tabs'
 // contents and the popups live in shop_skins.cpp, shop_eggs.cpp and shop_popups.cpp.
 #include <string>
 

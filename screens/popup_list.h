@@ -69,8 +69,8 @@ public:
 
     // `scrollSub`: the drag of the list; disarms every row when a drag starts.
     DragOutcome scrollSub(const PointerFrame& p, bool levelRunning);
-    // Timers 5 (spring-back at the top), 6 (at the bottom) and 7 (coast): one frame; the
-    // motion whose timer the host arms next (None: the motion has ended).
+    // One frame of the list's timers (kListTimers: spring-back at the top, at the bottom,
+    // coast); the motion whose timer the host arms next (None: the motion has ended).
     ScrollMotion scrollTimer(int index);
 
     // The panel popup around the list: a press outside (cx - 450, cy - 260)-(cx + 450, cy + 260).

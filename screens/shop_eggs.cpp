@@ -45,7 +45,7 @@ void Menu::eggsTabStep(const PointerFrame& p) {
         menuReward = 1;
         eggFlight.clear();
         bonusGet = i;
-        timer[9] = 1;
+        arm(MenuTimer::ShopReward, 1);
     }
     game::sendAnalytics("SHOP SELECT", "BONUS ACTION " + std::to_string(i));
     bonusActions(i);

@@ -52,9 +52,9 @@ void AlwaysOn::onCreate() {
         const rt::Display& d = world().display();
         middlex = d.viewX() + d.viewWidth() / 2;
     }
-    timer[5] = 70;
-    timer[6] = 140;
-    timer[7] = 30;
+    arm(AlwaysOnTimer::FirstVideo, 70);
+    arm(AlwaysOnTimer::VideoRetry, 140);
+    arm(AlwaysOnTimer::Banner, 30);
 }
 
 void AlwaysOn::spendEggs(int amount, int delayFrames) {
@@ -65,7 +65,7 @@ void AlwaysOn::spendEggs(int amount, int delayFrames) {
 
 void AlwaysOn::countDownSpend(int amount, int delayFrames) {
     eggSpent += amount;
-    timer[8] = std::max(1, delayFrames);
+    arm(AlwaysOnTimer::SpendCountdown, std::max(1, delayFrames));
 }
 
 void AlwaysOn::eggArrived() {
@@ -88,7 +88,7 @@ bool AlwaysOn::showAchievement(int n, int reward) {
         return false;
     }
     AchievementSlot& slot = slots[static_cast<std::size_t>(i)];
-    timer[static_cast<std::size_t>(i + 1)] = kPopupHold;
+    arm(popupFadeTimer(i), kPopupHold);
     slot.achGet = 1;
     slot.achValue = reward;
     slot.achNum = n;
@@ -116,28 +116,32 @@ bool AlwaysOn::showAchievement(int n, int reward) {
 }
 
 void AlwaysOn::onTimer(int index) {
-    switch (index) {
-        case 1: case 2: case 3: case 4: fadeSlot(index - 1); break;
-        case 5:
+    const int slot = index - popupFadeTimer(0);
+    if (slot >= 0 && slot < kSlots) {
+        fadeSlot(slot);
+        return;
+    }
+    switch (static_cast<AlwaysOnTimer>(index)) {
+        case AlwaysOnTimer::FirstVideo:
             if (globals().reward_loaded == 0) requestRewardedVideo();
-            timer[0] = 400;
+            arm(AlwaysOnTimer::VideoWait, 400);
             break;
-        case 6:
+        case AlwaysOnTimer::VideoRetry:
             if (globals().reward_loaded == 0) requestRewardedVideo();
-            timer[6] = 190;
+            arm(AlwaysOnTimer::VideoRetry, 190);
             break;
-        case 7:
+        case AlwaysOnTimer::Banner:
             if (saveInfo().num(save::kAdFree) == 0) primeBanner();
             break;
-        case 8: startSpendCountdown(eggSpent, eggLeave); break;
-        default: break;   // timers 0 and 10 only count down
+        case AlwaysOnTimer::SpendCountdown: startSpendCountdown(eggSpent, eggLeave); break;
+        default: break;   // the others only count down
     }
 }
 
 void AlwaysOn::fadeSlot(int i) {
     AchievementSlot& slot = slots[static_cast<std::size_t>(i)];
     if (adPause == 1) {
-        timer[static_cast<std::size_t>(i + 1)] = 2;
+        arm(popupFadeTimer(i), 2);
         return;
     }
     slot.achAlpha -= 0.02;
@@ -150,7 +154,7 @@ void AlwaysOn::fadeSlot(int i) {
         slot.achAlpha = 1;
         slot.achValue = 0;
     } else {
-        timer[static_cast<std::size_t>(i + 1)] = 1;
+        arm(popupFadeTimer(i), 1);
     }
 }
 

@@ -17,7 +17,17 @@ struct AchievementSlot {
     int eggCount() const { return flight.launchedCount(); }
 };
 
-// How long a spend waits before the shown count runs down (timer 8).
+// The persistent controller's timers.
+enum class AlwaysOnTimer : int {
+    VideoWait = 0,        // armed after the first video request; no handler
+    PopupFade = 1,        // the pop-up of slot i fades by timer PopupFade + i (1 to 4)
+    FirstVideo = 5,       // the first rewarded video is asked for
+    VideoRetry = 6,       // a rewarded video is asked for again, while none is ready
+    Banner = 7,           // the banner is loaded and hidden at once
+    SpendCountdown = 8,   // the shown count runs down after a spend
+};
+
+// How long a spend waits before the shown count runs down.
 constexpr int kSpendDelayMenu = 15;
 constexpr int kSpendDelaySkip = 3;
 
@@ -29,6 +39,8 @@ class AlwaysOn final : public rt::Instance {
 public:
     static constexpr int kSlots = 4;
     static constexpr int kPopupHold = 72;   // frames at full opacity before the fade
+    // the timer that fades the pop-up of a slot
+    static constexpr int popupFadeTimer(int slot) { return static_cast<int>(AlwaysOnTimer::PopupFade) + slot; }
 
     const char* typeName() const override { return "AlwaysOn"; }
 

@@ -22,7 +22,8 @@ struct ScreenLinks {
     // panel, skip popup or review prompt
     std::function<bool()> bannerPopupOpen;
 
-    // an interstitial is shown over the level screen: its `showAd` = 1 and its timer 11 = 20
+    // an interstitial is shown over the level screen: its `showAd` = 1 and its end
+    // armed for 20 frames
     std::function<void()> interstitialOverLevel;
     // `adPause` of the level screen (a full-screen advert covers it)
     std::function<void(int adPause)> setLevelAdPause;
@@ -45,8 +46,8 @@ struct ScreenLinks {
     std::function<void()> pauseForBackground;
 
     // The shop opened over a paused level is left: `Main` and every level piece are shown
-    // again, `pause` is set on the level screen and on `Main`, and `Main`'s timer 4 is armed for
-    // 5 frames (it clears `pauseLock`).
+    // again, `pause` is set on the level screen and on `Main`, and `Main`'s `pauseLock`
+    // clears 5 frames later.
     std::function<void()> levelReturnFromShop;
 };
 

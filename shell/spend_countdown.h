@@ -8,7 +8,7 @@ namespace game {
 // The step for `eggSpent` before the step: 1000, 400, 200, 40, 10, 2 or 1.
 int spendStep(int eggSpent);
 
-// Timer 8's expiry: the count-down starts, when anything is left to count down.
+// The spend timer's expiry: the count-down starts, when anything is left to count down.
 void startSpendCountdown(int eggSpent, int& eggLeave);
 
 // One frame of a running count-down (`eggLeave` 1): lowers `eggSpent` and `totalEggs` by

@@ -41,14 +41,14 @@ void BoardOwner::applyBoardEvents() {
         case BoardEventKind::ShakeStart:
             // A shake that starts while one runs keeps the view it will return to; taking the
             // jolted one would leave the picture off centre for good.
-            if (timer[1] <= 0) {
+            if (!running(BoardTimer::ShakeEnd)) {
                 oldXview = w.display().viewX();
                 oldYview = w.display().viewY();
             }
-            timer[1] = e.frames;
+            arm(BoardTimer::ShakeEnd, e.frames);
             break;
         case BoardEventKind::ArmRestart:
-            if (LevelScreen* screen = w.first<LevelScreen>()) screen->timer[8] = e.frames;
+            if (LevelScreen* screen = w.first<LevelScreen>()) screen->armRestart(e.frames);
             break;
         case BoardEventKind::StatAdd:
         case BoardEventKind::StatSet:

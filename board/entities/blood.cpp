@@ -14,7 +14,7 @@ void Blood::onCreate() {
     depth = 10;   // over the board and its devices
     sprite = world().graphics().sprite("spr_blood");
     imageSpeed = 1;
-    timer[0] = 70;
+    arm(kFade, 70);
 }
 
 void Blood::onAnimationEnd() {
@@ -23,9 +23,9 @@ void Blood::onAnimationEnd() {
 }
 
 void Blood::onTimer(int index) {
-    if (index != 0) return;
+    if (index != kFade) return;
     imageAlpha -= 0.01;
-    timer[0] = 3;
+    arm(kFade, 3);
 }
 
 void Blood::onStep() {

@@ -13,6 +13,9 @@ public:
     void onStep() override;
     void onTimer(int index) override;
     void onAnimationEnd() override;
+
+private:
+    static constexpr int kFade = 0;   // its one timer: the next step of the fade
 };
 
 }  // namespace board::entities

@@ -46,6 +46,25 @@ void BoardOwner::endShake() {
     world().display().setViewPosition(oldXview, oldYview);
 }
 
+void BoardOwner::onTimer(int index) {
+    switch (static_cast<BoardTimer>(index)) {
+    case BoardTimer::EggsAndBeams:
+        look.imageNum = (look.imageNum + 1) % 8;
+        arm(BoardTimer::EggsAndBeams, 2);
+        break;
+    case BoardTimer::ShakeEnd: endShake(); break;
+    case BoardTimer::Reversers:
+        look.imageNum2 = (look.imageNum2 + 1) % 12;
+        arm(BoardTimer::Reversers, 15);
+        break;
+    case BoardTimer::Food:
+        look.imageNum3 = (look.imageNum3 + 1) % 12;
+        arm(BoardTimer::Food, 2);
+        break;
+    default: break;
+    }
+}
+
 BoardOwner* findOwner(const rt::World& world, rt::InstanceId id) { return world.find<BoardOwner>(id); }
 
 }  // namespace board::entities

@@ -17,10 +17,22 @@ struct BoardLook {
     int imageNum = 0, imageNum2 = 0, imageNum3 = 0, bodyImgNum = 0, rotate = 0;
 };
 
+// A board owner's timers: the animation steps and the end of the screen shake are every
+// owner's; `Main` adds the end of its back-key lock and the snake body's animation.
+enum class BoardTimer : int {
+    EggsAndBeams = 0,   // egg and beam animation step, every 2 frames
+    ShakeEnd = 1,       // the screen shake ends
+    Reversers = 2,      // reverser animation step, every 15 frames
+    Food = 3,           // food animation step, every 2 frames
+    PauseLockEnd = 4,   // `Main`: `pauseLock` = 0
+    SnakeBody = 6,      // `Main`: snake-body animation step, every 3 frames
+};
+
 // The instance that owns the board grids: `Main` in play, the editor's `Creator` while a board
 // is edited. It holds the rules' Board and the board's globals of linking and the hand; the
-// devices on it keep its identity (`myCheck`) and read and write both through it. An owner runs the rules in its step, then
-// applyBoardEvents(); its timer 1 ends the screen shake (endShake()).
+// devices on it keep its identity (`myCheck`) and read and write both through it. An owner
+// runs the rules in its step, then applyBoardEvents(); its timers step the animations and end
+// the screen shake.
 class BoardOwner : public rt::Instance {
 public:
     Board& board() { return board_; }
@@ -44,9 +56,12 @@ public:
     // achievements, blood and brick effects, the shake, the restart) and forgets it.
     void applyBoardEvents();
 
-    // The screen shake: the view jolts right and down every running frame until timer 1.
+    // The screen shake: the view jolts right and down every running frame until its timer.
     void shakeJolt();
     void endShake();
+
+    // The animation steps and the end of the shake.
+    void onTimer(int index) override;
 
     BoardLook look;
     double oldXview = 0, oldYview = 0;

@@ -81,7 +81,7 @@ void wireBoard(rt::World& world, rt::ScriptDriver& driver) {
     links.levelScreenExists = [w] { return w->first<LevelScreen>() != nullptr; };
     links.interstitialOverLevel = [w] {
         game::globals().showAd = 1;
-        if (LevelScreen* s = w->first<LevelScreen>()) s->timer[11] = 20;
+        if (LevelScreen* s = w->first<LevelScreen>()) s->armInterstitialEnd(20);
     };
 }
 

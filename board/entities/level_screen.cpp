@@ -25,16 +25,16 @@ void LevelScreen::onCreate() {
 Main* LevelScreen::main() const { return world().first<Main>(); }
 
 void LevelScreen::onTimer(int index) {
-    switch (index) {
-    case 1: onLevelOver(); break;
-    case 8:
+    switch (static_cast<LevelScreenTimer>(index)) {
+    case LevelScreenTimer::LevelOver: onLevelOver(); break;
+    case LevelScreenTimer::Restart:
         if (Main* m = main()) restartLevel(*m);
         break;
-    case 10:
+    case LevelScreenTimer::RestartAdCount:
         game::globals().adCount += 1;
         game::showAds();
         break;
-    case 11: game::globals().showAd = 0; break;
+    case LevelScreenTimer::InterstitialEnd: game::globals().showAd = 0; break;
     default: onScreenTimer(index); break;
     }
 }

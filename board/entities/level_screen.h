@@ -12,17 +12,27 @@ namespace board::entities {
 
 class Main;
 
+// The level screen's timers. The board's side handles LevelOver, Restart, RestartAdCount and
+// InterstitialEnd; the others are the screen's own, and 5 to 7 carry the motion of its list
+// (kListTimers of the screens).
+enum class LevelScreenTimer : int {
+    Cover = 0,             // the first-frame cover goes
+    LevelOver = 1,         // the finished level's sequence starts (onLevelOver)
+    RewardRow1 = 2,        // the level-over panel's reward rows come in, one after the other
+    RewardRow2 = 3,
+    RewardRow3 = 4,
+    Restart = 8,           // the level is built again in `Main`: the level pieces, this screen
+                           // among them, are swept and a new screen is made
+    ReviewReward = 9,      // the review prompt's reward
+    RestartAdCount = 10,   // on a screen made by a restart: it counts toward an interstitial
+    InterstitialEnd = 11,  // an interstitial shown over the level has gone (`showAd` 0)
+};
+
 // The board's side of the level screen `Bg`, the overlay of every running level. The level
 // start sequence creates one after the board is built (createLevelScreen) and gives
-// it the board rectangle and the board style; `Main` arms its restart (timer 8) after a death
-// and hands it a finished level (timer 1, with the figures below). The screens subsystem
-// derives its `Bg` from this class; until it sets the run's factory a BasicLevelScreen is made.
-//
-// The timers 1, 8, 10 and 11 are handled here. Timer 1 calls onLevelOver(); timer 8 restarts
-// the level in `Main` (the level pieces, this screen among them, are swept and a new screen is
-// made); timer 10 (armed on a screen made by a restart) counts the restart toward an
-// interstitial; timer 11 ends an interstitial shown over the level (`showAd` 0). Every other
-// timer goes to onScreenTimer().
+// it the board rectangle and the board style; `Main` arms its restart after a death and hands
+// it a finished level (armLevelOver, with the figures below). The screens subsystem derives
+// its `Bg` from this class; until it sets the run's factory a BasicLevelScreen is made.
 class LevelScreen : public rt::Instance {
 public:
     LevelScreen();
@@ -47,7 +57,7 @@ public:
     // closes them sets these and the copies on `Main`.
     int pause = 0, skipMenu = 0;
 
-    // Written by `Main` when it hands over a finished level, before timer 1 runs out.
+    // Written by `Main` when it hands over a finished level, before the sequence starts.
     int eggsOver0 = 0;   // eggs for new stars
     int eggsOver1 = 0;   // eggs for delivered eggs
     int eggsOver2 = 0;   // both
@@ -60,12 +70,22 @@ public:
     // The board controller of the level, or nullptr.
     Main* main() const;
 
+    // What the board asks of its level screen, `frames` from now: the restart (a later arming
+    // takes its place), the finished level's sequence, a restart's count toward an
+    // interstitial, and the end of an interstitial shown over the level.
+    void armRestart(int frames) { arm(LevelScreenTimer::Restart, frames); }
+    bool restartArmed() const { return running(LevelScreenTimer::Restart); }
+    void armLevelOver(int frames) { arm(LevelScreenTimer::LevelOver, frames); }
+    void armRestartAdCount(int frames) { arm(LevelScreenTimer::RestartAdCount, frames); }
+    void armInterstitialEnd(int frames) { arm(LevelScreenTimer::InterstitialEnd, frames); }
+
     // The device's back key during the level, passed on by `Main` unless its input is locked.
     virtual void onBackKey() {}
 
 protected:
-    // Timer 1: the level-over sequence starts.
+    // The level-over sequence starts.
     virtual void onLevelOver() {}
+    // Every timer that the board's side does not handle.
     virtual void onScreenTimer(int index) {}
 };
 

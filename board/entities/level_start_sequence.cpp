@@ -111,7 +111,7 @@ bool restartLevel(Main& main) {
     save.add(save::kStRetry, 1);
     game::saveSave();
     if (!runLevelStartSequence(main, false, true)) return false;
-    if (LevelScreen* s = main.screen()) s->timer[10] = 4;
+    if (LevelScreen* s = main.screen()) s->armRestartAdCount(4);
     return true;
 }
 

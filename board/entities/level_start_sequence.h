@@ -39,7 +39,7 @@ Main* startLevel(rt::World& world, bool sweep, std::shared_ptr<const LevelDefini
 // `level` before and `showOver` after).
 bool rebuildLevel(Main& main);
 
-// The level screen's timer 8 after a death or the restart button: the attempt's moves join the
+// The level screen's restart after a death or the restart button: the attempt's moves join the
 // statistics with one more retry, the map is saved and the level is built again; the new level
 // screen counts the restart toward an interstitial 4 frames later.
 bool restartLevel(Main& main);

@@ -84,11 +84,11 @@ void Main::onCreate() {
     const rt::Display& d = world().display();
     middlex = d.viewX() + d.viewWidth() / 2;
     middley = d.viewY() + d.viewHeight() / 2;
-    timer[3] = 5;
-    timer[4] = 5;
-    timer[0] = 2;
-    timer[2] = 1;
-    timer[6] = 2;
+    arm(BoardTimer::Food, 5);
+    arm(BoardTimer::PauseLockEnd, 5);
+    arm(BoardTimer::EggsAndBeams, 2);
+    arm(BoardTimer::Reversers, 1);
+    arm(BoardTimer::SnakeBody, 2);
 }
 
 void Main::reset() {
@@ -109,10 +109,10 @@ void Main::reset() {
     bends = 0;
     resetAttempt(b);
     prepareLinkTable(globals_);
-    timer[0] = 2;
-    timer[2] = 1;
-    timer[3] = 5;
-    timer[4] = 5;
+    arm(BoardTimer::EggsAndBeams, 2);
+    arm(BoardTimer::Reversers, 1);
+    arm(BoardTimer::Food, 5);
+    arm(BoardTimer::PauseLockEnd, 5);
 }
 
 std::optional<int> Main::readSwipe() {
@@ -133,7 +133,7 @@ void Main::onStep() {
     bool rulesRan = false;
     if (!frozen()) {
         LevelScreen* s = screen();
-        if (b.gameOver == 1 && s && s->timer[8] <= 0) s->timer[8] = 25;
+        if (b.gameOver == 1 && s && !s->restartArmed()) s->armRestart(25);
         timeDifference = now() - startTime;
         if (applicationInBackground() && game::globals().showAd == 0) {
             pause = 1;
@@ -192,7 +192,7 @@ void Main::finishLevel() {
     scoreBonus = f.scoreBonus;
     b.finished = 0;
     if (LevelScreen* s = screen()) {
-        s->timer[1] = 15;
+        s->armLevelOver(15);
         s->eggsOver0 = f.starBonus;
         s->eggsOver1 = f.eggBonus;
         s->eggsOver2 = f.starBonus + f.eggBonus;
@@ -232,28 +232,17 @@ void Main::finishBonus() {
 }
 
 void Main::onTimer(int index) {
-    switch (index) {
-    case 0:
-        look.imageNum = (look.imageNum + 1) % 8;
-        timer[0] = 2;
-        break;
-    case 1: endShake(); break;
-    case 2:
-        look.imageNum2 = (look.imageNum2 + 1) % 12;
-        timer[2] = 15;
-        break;
-    case 3:
-        look.imageNum3 = (look.imageNum3 + 1) % 12;
-        timer[3] = 2;
-        break;
-    case 4: pauseLock = 0; break;
-    case 6:
+    switch (static_cast<BoardTimer>(index)) {
+    case BoardTimer::PauseLockEnd: pauseLock = 0; break;
+    case BoardTimer::SnakeBody:
         look.bodyImgNum = (look.bodyImgNum + 1) % 5;
-        timer[6] = 3;
+        arm(BoardTimer::SnakeBody, 3);
         break;
-    default: break;
+    default: BoardOwner::onTimer(index); break;
     }
 }
+
+void Main::releasePauseLock(int frames) { arm(BoardTimer::PauseLockEnd, frames); }
 
 void Main::onKeyPressed(rt::Key key) {
     if (key != rt::Key::Back || pauseLock) return;

@@ -29,6 +29,8 @@ public:
 
     // `reset`: a fresh attempt in this Main.
     void reset();
+    // The back key is taken again `frames` from now: `pauseLock` clears then.
+    void releasePauseLock(int frames);
 
     // Where the level comes from: a definition file in the export form, played in episode 0's
     // style and scored without being recorded; without one, the shipped definition of the

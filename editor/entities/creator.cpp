@@ -53,9 +53,9 @@ void Creator::onCreate() {
     // Escape is the editor's own key (it clears the exports), not the way back
     w.input().setEscapeIsBack(false);
     look.imageNum = look.imageNum2 = look.imageNum3 = 0;
-    timer[3] = 4;
-    timer[2] = 30;
-    timer[0] = 2;
+    arm(board::entities::BoardTimer::Food, 4);
+    arm(board::entities::BoardTimer::Reversers, 30);
+    arm(board::entities::BoardTimer::EggsAndBeams, 2);
     for (const PaletteEntry& e : palette()) w.create<ItemCreator>(e, id());
 }
 
@@ -63,25 +63,6 @@ void Creator::onDestroy() {
     rt::World& w = world();
     w.graphics().setFont(game::globals().fontBig);
     w.input().setEscapeIsBack(true);
-}
-
-void Creator::onTimer(int index) {
-    switch (index) {
-    case 0:
-        look.imageNum = (look.imageNum + 1) % 8;
-        timer[0] = 2;
-        break;
-    case 1: endShake(); break;
-    case 2:
-        look.imageNum2 = (look.imageNum2 + 1) % 12;
-        timer[2] = 15;
-        break;
-    case 3:
-        look.imageNum3 = (look.imageNum3 + 1) % 12;
-        timer[3] = 2;
-        break;
-    default: break;
-    }
 }
 
 void Creator::onStep() {

@@ -20,7 +20,6 @@ public:
     void onCreate() override;
     void onDestroy() override;
     void onStep() override;
-    void onTimer(int index) override;
     void onGlobalPointerPressed(const rt::PointerEvent& e) override;
     void onGlobalPointerReleased(const rt::PointerEvent& e) override;
     void onKeyPressed(rt::Key key) override;

@@ -91,7 +91,7 @@ void LevelFixture::play(const std::string& moves) {
 void LevelFixture::handOver(int total) {
     board::entities::Main& m = main();
     screens::Bg& s = screen();
-    s.timer[1] = 15;
+    s.armLevelOver(15);
     s.eggsOver0 = total;
     s.eggsOver1 = 0;
     s.eggsOver2 = total;

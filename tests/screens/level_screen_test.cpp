@@ -133,7 +133,7 @@ TEST_F(Level, TheRestartButtonClearsTheSnakeAndRestartsLater) {
 // or the new board would stay frozen under a popup that has gone.
 TEST_F(Level, NothingOpensWhileARestartIsPending) {
     startLevel(0, 0);
-    screen().timer[8] = 20;
+    screen().armRestart(20);
     tap(100, 53);
     tap(200, 53);
     tap(1181, 53);
@@ -155,7 +155,7 @@ TEST_F(Level, ARestartNeverLeavesTheBoardFrozen) {
     // the board froze itself (the application went to the background) with the restart pending
     main().pause = 1;
     screen().pause = 1;
-    screen().timer[8] = 2;
+    screen().armRestart(2);
     frames(3);
     EXPECT_EQ(screen().pause, 0);
     EXPECT_EQ(main().pause, 0);

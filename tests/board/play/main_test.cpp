@@ -113,7 +113,7 @@ TEST_F(PlayWorldTest, ADeathCountsBleedsShakesAndRestartsTheLevel) {
     // the restart comes 25 frames after the drain
     LevelScreen* before = m.screen();
     ASSERT_NE(before, nullptr);
-    EXPECT_GT(before->timer[8], 0);
+    EXPECT_TRUE(before->restartArmed());
     const int adCount = game::globals().adCount;
     frames(25);
     LevelScreen* after = m.screen();
@@ -210,7 +210,7 @@ TEST_P(Finish, ScoresSavesAndHandsTheLevelToTheLevelScreen) {
     EXPECT_EQ(s->eggsOver1, c.eggBonus);
     EXPECT_EQ(s->eggsOver2, c.starBonus + c.eggBonus);
     EXPECT_EQ(s->starsOver, c.stars - 1);
-    EXPECT_GT(s->timer[1], 0);
+    EXPECT_TRUE(s->running(entities::LevelScreenTimer::LevelOver));
     EXPECT_EQ(s->eggFlight.count(), c.starBonus + c.eggBonus);
     EXPECT_EQ(s->eggCount, 2);
     // frozen: a swipe does nothing more

@@ -1,17 +1,48 @@
 // Writes a save file from a JSON object of key to number or text (the form `dump save`
-// writes), through the platform's store, so tests can start the game from any save.
+// writes), through the platform's store, so tests can start the game from any save; or reads
+// one back as that JSON, through the store's own decoder.
 //   save_file_tool IN.json OUT.bin
+//   save_file_tool --json IN.bin       (the object on stdout; status 1 when IN.bin is not whole)
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/atomic_file.h"
 #include "platform/kv_store.h"
 
+namespace {
+
+int readSave(const char* path) {
+    std::string bytes, why;
+    if (platform::readWholeFile(path, 64u << 20, bytes, &why) != platform::ReadStatus::Ok) {
+        std::cerr << "save_file_tool: cannot read " << path << (why.empty() ? "" : ": " + why) << "\n";
+        return 1;
+    }
+    platform::KeyValueMap map;
+    if (!platform::KeyValueStore::decode(bytes, map, &why)) {
+        std::cerr << "save_file_tool: " << path << ": " << why << "\n";
+        return 1;
+    }
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : map) {
+        if (value.isText())
+            j[key] = value.textRef();
+        else
+            j[key] = value.number();
+    }
+    // a hand-edited file may hold bytes that are no UTF-8
+    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--json") return readSave(argv[2]);
     if (argc != 3) {
-        std::cerr << "usage: save_file_tool IN.json OUT.bin\n";
+        std::cerr << "usage: save_file_tool IN.json OUT.bin | save_file_tool --json IN.bin\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

@@ -68,6 +68,8 @@ public:
                           double lineSep = -1) = 0;
     virtual double textWidth(std::string_view utf8, double maxWidth = -1) const = 0;
     virtual double textHeight(std::string_view utf8, double maxWidth = -1) const = 0;
+    // the current font's size (its em) in design pixels: the height its letters take in a line
+    virtual double fontSize() const { return textHeight(""); }
 
     // --- off-screen surfaces (rebuilt empty when the platform loses them; check surfaceExists)
     virtual SurfaceId createSurface(int w, int h) = 0;

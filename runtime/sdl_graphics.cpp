@@ -619,6 +619,8 @@ double SdlGraphics::textHeight(std::string_view utf8, double maxWidth) const {
     return l ? l->lineHeight * static_cast<double>(l->lines.size()) : 0;
 }
 
+double SdlGraphics::fontSize() const { return fonts_[static_cast<std::size_t>(font_)].pixelSize; }
+
 // ---------------------------------------------------------------- surfaces
 
 SurfaceId SdlGraphics::createSurface(int w, int h) { return createSurfaceAt(w, h, 0, 0); }

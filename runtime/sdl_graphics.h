@@ -64,6 +64,7 @@ public:
                   double angle, double maxWidth, double lineSep) override;
     double textWidth(std::string_view utf8, double maxWidth) const override;
     double textHeight(std::string_view utf8, double maxWidth) const override;
+    double fontSize() const override;
 
     SurfaceId createSurface(int w, int h) override;
     SurfaceId createSurfaceAt(int w, int h, double x, double y) override;

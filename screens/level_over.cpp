@@ -10,6 +10,7 @@
 #include "screens/level_screen.h"
 #include "screens/level_screen_rules.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -135,9 +136,7 @@ void Bg::overDraw() {
         drawFigure(g, cx + 77, cy - 84, eggsOver0);
     }
     auto label = [&](const char* key, double y) {
-        g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
-        g.drawText(cx - 40, y, tx(key), ink, 1, 0.75, 0.75);
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        rt::drawTextInBox(g, box::overLabel, cx, y, tx(key), ink);
         g.drawText(cx, y, "=", ink, 1, 0.75, 0.75);
         g.drawSprite(egg, 0, cx + 50, y);
     };
@@ -176,7 +175,7 @@ void Bg::overDraw() {
                          down ? rt::Color::black() : rt::Color::white());
         }
     }
-    g.drawText(cx, cy - 176, tx("over0"), rt::Color::white());
+    rt::drawTextInBox(g, box::panelTitle, cx, cy - 176, tx("over0"), rt::Color::white());
 }
 
 void Bg::reviewOver() {

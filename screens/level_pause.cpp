@@ -10,6 +10,7 @@
 #include "screens/level_screen.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -173,7 +174,7 @@ void Bg::pauseDraw() {
     g.drawSprite(g.sprite("spr_comp4"), 0, cx + 9, cy + 9);
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    g.drawText(cx, cy - 189, tx("pause"), colors::kPanelTitle);
+    rt::drawTextInBox(g, box::panelTitle, cx, cy - 189, tx("pause"), colors::kPanelTitle);
     const bool musicOn = game::saveInfo().num(save::kMusic) == 1;
     const bool soundOn = game::saveInfo().num(save::kSound) == 1;
     auto button = [&](const char* name, double x, double y, const Button& b, int base) {

@@ -7,6 +7,7 @@
 #include "board/entities/level_start_sequence.h"
 #include "board/level_data.h"
 #include "board/level_library.h"
+#include "screens/ui_text.h"
 #include "save/save_keys.h"
 #include "shell/globals.h"
 #include "shell/run_context.h"
@@ -77,6 +78,13 @@ std::optional<std::string> romNum(int episode) {
     if (episode < 0 || episode >= 12) return std::nullopt;
     return numerals[static_cast<std::size_t>(episode)];
 }
+
+std::string levelTitle(int group, int level, bool bonus) {
+    if (bonus) return " " + tx("title2");
+    return tx("title") + " " + romNum(group).value_or(std::to_string(group + 1)) + " - " + std::to_string(level + 1);
+}
+
+std::string levelSelectTitle(int group) { return tx("title") + " " + romNum(group).value_or(""); }
 
 std::optional<std::string> levelBackground(int style) {
     if (style < 0 || style > 5) return std::nullopt;

@@ -27,6 +27,11 @@ bool episodeHasEggsLeft(int episode);
 
 // `romNum`: "I" to "XII" for episodes 0 to 11.
 std::optional<std::string> romNum(int episode);
+// The level screen's title: "title", the episode's numeral and the level's number; in the
+// bonus level a blank and "title2".
+std::string levelTitle(int group, int level, bool bonus);
+// The level select's title: "title" and the episode's numeral.
+std::string levelSelectTitle(int group);
 // `levelBackground`: the full-screen background of board style 0 to 5.
 std::optional<std::string> levelBackground(int style);
 // `eggsLevelTotal`: 1 for episode 0, levels 0 to 13; nothing otherwise. Kept for its table;

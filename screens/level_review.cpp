@@ -10,6 +10,7 @@
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
 #include "screens/review_reward.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -97,19 +98,17 @@ void Bg::reviewDraw() {
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     g.drawSprite(g.sprite("spr_comp4"), 0, cx + 9, cy + 9);
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
-    // at 0.8 its two lines stay inside the panel's header
-    g.drawText(cx, cy - 189, tx("men17"), white, 1, 0.8, 0.8, 0, 750, 50);
+    rt::drawTextInBox(g, box::reviewText, cx, cy, tx("men17"), white);
     g.drawSprite(g.sprite("spr_pause4"), reviewClose.pressed, cx - 381, cy - 198);
-    g.drawSprite(g.sprite("spr_rev0"), 0, cx, cy - 115);
+    // between the header's lower edge (-128) and the buttons' top (-56)
+    g.drawSprite(g.sprite("spr_rev0"), 0, cx, cy - 92);
     shade(g, "spr_purch0", cx - 195, cy - 5, reviewNever);
-    g.drawText(cx - 195, cy - 5, tx("men19"), white, 1, 0.77, 0.77);
+    rt::drawTextInBox(g, box::buttonLabel77, cx - 195, cy - 5, tx("men19"), white);
     shade(g, "spr_purch1", cx + 195, cy - 5, reviewLaterButton);
-    g.drawText(cx + 195, cy - 5, tx("men18"), white, 1, 0.77, 0.77);
+    rt::drawTextInBox(g, box::buttonLabel77, cx + 195, cy - 5, tx("men18"), white);
     const double y = cy + 130;
     shade(g, "spr_purch2", cx, y, reviewYes);
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(cx - 310, y, tx("men9"), colors::kInk, 1, 0.77, 0.77);
-    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    rt::drawTextInBox(g, box::reviewRowLabel, cx, y, tx("men9"), colors::kInk);
     g.drawText(cx + 200, y, "+", colors::kInk, 1, 0.77, 0.77);
     g.drawSprite(g.sprite("spr_level3"), 0, cx + 240, y);
     g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);

@@ -80,9 +80,7 @@ bool Bg::restartPending() const {
 
 std::string Bg::titleText() const {
     const game::Globals& g = game::globals();
-    if (g.bonus) return " " + tx("title2");
-    return tx("title") + " " + romNum(g.group).value_or(std::to_string(g.group + 1)) + " - " +
-           std::to_string(g.level + 1);
+    return levelTitle(g.group, g.level, g.bonus != 0);
 }
 
 void Bg::copyGeometry() {

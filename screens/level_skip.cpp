@@ -9,6 +9,7 @@
 #include "screens/level_screen.h"
 #include "screens/level_screen_rules.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -103,8 +104,7 @@ void Bg::skipDraw() {
         g.drawSprite(g.sprite("spr_skip8"), 0, cx + 9, cy + 9);
         g.drawSprite(g.sprite("spr_skip2"), 0, cx, cy);
         g.drawSprite(g.sprite("spr_pause4"), skipClose.pressed, cx - 381, cy - 162);
-        // at 0.85 the wrapped text keeps clear of the close button
-        g.drawText(cx, cy - 150, tx("skip0"), colors::kInk, 1, 0.85, 0.85, 0, 750, 50);
+        rt::drawTextInBox(g, box::skipText, cx, cy, tx("skip0"), colors::kInk);
         // the price line, with the egg in the gap before the number; the gap grows until the
         // egg fits in it
         const std::string word = tx("men11");
@@ -117,7 +117,7 @@ void Bg::skipDraw() {
         const double left = -0.8 * g.textWidth(price) / 2 + 0.8 * g.textWidth(word);
         g.drawSprite(g.sprite("spr_level3"), 0, cx + (left + right) / 2, cy - 10);
         shade(g, g.sprite(skipButColor(game::globals().group)), cx, cy + 100, skipPay);
-        g.drawText(cx - 35, cy + 100, tx("skip1"), white, 1, 0.75, 0.75);
+        rt::drawTextInBox(g, box::skipPayLabel, cx, cy, tx("skip1"), white);
         g.drawSprite(g.sprite("spr_skip0"), 0, cx + 132, cy + 100);
         return;
     }
@@ -126,21 +126,17 @@ void Bg::skipDraw() {
     if (vw > 0 && vh > 0)
         g.drawSprite(veil, 0, d.viewX() + d.viewWidth() / 2, d.viewY() + d.viewHeight() / 2, d.viewWidth() / vw,
                      d.viewHeight() / vh, 0, rt::Color::black(), 0.84);
-    g.drawText(cx, cy - 150, tx("men12"), white);
-    g.drawText(cx, cy - 70, tx("men13"), white, 1, 0.8, 0.8, 0, 1400, 50);
+    rt::drawTextInBox(g, box::veilTitle, cx, cy - 150, tx("men12"), white);
+    rt::drawTextInBox(g, box::shortText, cx, cy - 70, tx("men13"), white);
     shade(g, g.sprite("spr_purch0"), cx - 198, cy + 50, skipCancel);
-    g.drawText(cx - 198, cy + 50, tx("men8"), white, 1, 0.77, 0.77);
+    rt::drawTextInBox(g, box::buttonLabel77, cx - 198, cy + 50, tx("men8"), white);
     shade(g, g.sprite("spr_skip1"), cx + 197, cy + 50, skipShop);
-    g.drawText(cx + 198, cy + 50, tx("shop0"), white, 1, 0.77, 0.77);
+    rt::drawTextInBox(g, box::buttonLabel77, cx + 198, cy + 50, tx("shop0"), white);
     if (game::globals().reward_loaded != 1) return;
     const double y = cy + 180;
     shade(g, g.sprite("spr_purch2"), cx, y, skipVideo);
     g.drawSprite(g.sprite("spr_comp3"), 0, cx - 345, y);
-    const std::string code = game::saveInfo().text(save::kLanguage);
-    const double e = code == "pt" ? 0.18 : (code == "fr" || code == "it" || code == "de") ? 0.22 : 0;
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(cx - 310, y, tx("skip2"), colors::kInk, 1, 0.77 - e, 0.77);
-    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    rt::drawTextInBox(g, box::skipVideoLabel, cx, y, tx("skip2"), colors::kInk);
     // the reward stands 12 px further in than its design places it, so "200" clears the edge
     g.drawText(cx + 218, y, "+", colors::kInk, 1, 0.77, 0.77);
     g.drawSprite(g.sprite("spr_level3"), 0, cx + 258, y);

@@ -10,6 +10,7 @@
 #include "save/save_keys.h"
 #include "screens/level_screen.h"
 #include "screens/level_screen_rules.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -107,7 +108,7 @@ void Bg::topBarDraw() {
     }
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     if (tutorial) {
-        g.drawText(cx, Y0 + 148, tx("tut" + std::to_string(gl.level)), white, 1, 0.75, 0.75, 0, 1560, 45);
+        rt::drawTextInBox(g, box::tutorial, cx, Y0, tx("tut" + std::to_string(gl.level)), white);
         if (gl.level == 0) g.drawSprite(g.sprite("spr_swipeIcon"), 0, d.viewX() + 220, middley - 70);
     }
     const bool skip = skipShown();
@@ -118,7 +119,7 @@ void Bg::topBarDraw() {
     };
     button("spr_in0", -540, topPause);
     if (skip) button("spr_in1", -440, topSkip);
-    g.drawText(cx + (skip ? -121 : -176), Y0 + 37, leveltxt, white);
+    rt::drawTextInBox(g, skip ? box::topTitleSkip : box::topTitle, cx, Y0, leveltxt, white);
     const Main* m = boardController();
     const int moves = m ? m->board().moves : 0;
     const std::string movesText = std::to_string(moves) + "/" + std::to_string(movesGoal);

@@ -9,6 +9,7 @@
 #include "save/save_keys.h"
 #include "screens/level_progress.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -240,7 +241,7 @@ void Menu::drawTopRightShop() {
 void Menu::drawTitleBanner(const std::string& title) {
     rt::Graphics& g = world().graphics();
     const double y = viewTop() + 70;
-    double w = std::ceil(g.textWidth(title)) + 30;
+    double w = std::ceil(rt::fitText(g, box::screenTitle, title).width) + 30;
     if (static_cast<long long>(w) % 2 != 0) w += 1;
     const rt::SpriteId banner = g.sprite("spr_main12");
     const double pieceW = std::max(1, g.spriteWidth(banner));
@@ -248,8 +249,7 @@ void Menu::drawTitleBanner(const std::string& title) {
     g.drawSprite(banner, 1, middlex, y, w / pieceW, 1);
     g.drawSprite(banner, 0, middlex - w / 2 - pieceW / 2, y);
     g.drawSprite(banner, 2, middlex + w / 2 + 11, y);
-    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    g.drawText(middlex, y, title, colors::kPanelTitle);
+    rt::drawTextInBox(g, box::screenTitle, middlex, y, title, colors::kPanelTitle);
 }
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "save/save_keys.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievement_tables.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr double kRowPitch = 200;
 constexpr double kRowHalfH = 100;
 constexpr double kTabDx = 417;
-constexpr double kTitleScale = 0.7, kTextScale = 0.65;
 
 std::string wholeNumber(double v) { return std::to_string(std::llround(std::floor(v))); }
 
@@ -120,7 +120,7 @@ void Menu::achDraw() {
         const bool current = t == achTab;
         const rt::Color ink = current ? colors::kPanelTitle : colors::kInk;
         g.drawSprite(tab, current ? 1 : 0, x, T + 184);
-        g.drawText(x, T + 170, tx(labels[t]), ink, 1, 0.6, 0.6);
+        rt::drawTextInBox(g, box::achTab, x, T + 170, tx(labels[t]), ink);
         const std::string count = std::to_string(achLists.achCompNum[static_cast<std::size_t>(t)]) + "/" +
                                   std::to_string(iTotal[static_cast<std::size_t>(t)]);
         g.drawText(x, T + 203, count, ink, 1, 0.55, 0.55);
@@ -163,9 +163,9 @@ void Menu::achRowDraw(int row, double y) {
     const bool secret = r.hidden && frame < 16;
     const std::string title = tx(secret ? "achT" : "achT" + std::to_string(n));
     const std::string text = tx(secret ? "achT" : "achD" + std::to_string(n));
-    g.drawText(225, y - 55, title, colors::kInk, 1, kTitleScale, kTitleScale, 0, 810 / kTitleScale, 39 / kTitleScale);
-    g.drawText(225, y + 20, text, colors::kInk, 1, kTextScale, kTextScale, 0, 1400, 45 / kTextScale);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    rt::drawTextInBox(g, box::achTitle, 0, y, title, colors::kInk);
+    rt::drawTextInBox(g, box::achText, 0, y, text, colors::kInk);
 }
 
 }  // namespace screens

@@ -12,6 +12,7 @@
 #include "screens/daily_wheel.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -33,13 +34,6 @@ constexpr double kLabelRadius = 150;
 std::int64_t nowSeconds(const rt::World& world) {
     if (game::shellHooks().unixNow) return game::shellHooks().unixNow();
     return world.clock().unixSeconds();
-}
-
-double centreLabelScale(const std::string& lang) {
-    if (lang == "fr" || lang == "it") return 0.55;
-    if (lang == "de") return 0.65;
-    if (lang == "ja") return 0.47;
-    return 0.75;
 }
 
 }  // namespace
@@ -156,13 +150,12 @@ void Menu::dailyDraw() {
     }
     g.drawSprite(g.sprite("spr_daily3"), 0, cx, cy - 236, 1, 1, 0, rt::Color::white(), a);
     const std::string top = dailyReward > 0 ? std::to_string(dailyReward) + "!!" : tx("men16");
-    g.drawText(cx, viewTop() + 64, top, colors::kPanelTitle, a);
+    rt::drawTextInBox(g, box::wheelTitle, cx, viewTop() + 64, top, colors::kPanelTitle, a);
     if (dailyGet) {
         if (!hideEgg) g.drawSprite(g.sprite("spr_main10"), 0, cx, cy, 2.5, 2.5, 0, rt::Color::white(), a);
     } else if (!dailyOver) {
         g.drawSprite(g.sprite("spr_daily2"), 0, cx, cy, 1, 1, 0, rt::Color::white(), a);
-        const double sx = centreLabelScale(game::saveInfo().text(save::kLanguage));
-        g.drawText(cx, cy, tx("men15"), colors::kDarkGrey, a, sx, 0.75);
+        rt::drawTextInBox(g, box::wheelCentre, cx, cy, tx("men15"), colors::kDarkGrey, a);
     }
     // the counter the eggs fly to stays in sight while they land
     if ((dailyGet || dailyOver) && (mainMenu || episodeMenu || levelMenu)) drawEggCounter();

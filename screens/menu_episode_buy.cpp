@@ -7,6 +7,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -83,10 +84,10 @@ void Menu::episodeBuyDraw() {
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     const bool short_ = episodeBuy < 0;
     if (short_) {
-        g.drawText(cx, cy - 150, tx("men12"), colors::kPanelTitle);
-        g.drawText(cx, cy, tx("men13"), colors::kPanelTitle, 1, 0.8, 0.8, 0, 1000, 56);
+        rt::drawTextInBox(g, box::veilTitle, cx, cy - 150, tx("men12"), colors::kPanelTitle);
+        rt::drawTextInBox(g, box::buyShortText, cx, cy, tx("men13"), colors::kPanelTitle);
     } else {
-        g.drawText(cx, cy - 200, tx("men10"), colors::kPanelTitle);
+        rt::drawTextInBox(g, box::veilTitle, cx, cy - 200, tx("men10"), colors::kPanelTitle);
         g.drawSprite(g.sprite("spr_level1"), episodeBuy, cx, cy - 100);
         episodeBuyPriceLine(cy);
     }
@@ -94,7 +95,7 @@ void Menu::episodeBuyDraw() {
         const rt::SpriteId s = g.sprite(sprite);
         g.drawSprite(s, 0, x, cy + 120);
         if (b.pressed) g.drawSprite(s, 0, x, cy + 120, 1, 1, 0, rt::Color::black(), 0.5);
-        g.drawText(x, cy + 120, label, colors::kPanelTitle, 1, 0.8, 0.8);
+        rt::drawTextInBox(g, box::buttonLabel80, x, cy + 120, label, colors::kPanelTitle);
     };
     button("spr_purch0", cx - 198, buyLeft, tx("men8"));
     button("spr_purch1", cx + 197, buyRight, tx(short_ ? "shop0" : "shop6"));

@@ -9,6 +9,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/globals.h"
@@ -20,10 +21,6 @@ namespace screens {
 namespace {
 
 constexpr double kCardPitch = 325;
-// The lock's darker plate is 242 px wide; the unlock text keeps a margin inside it.
-constexpr double kLockTextWidth = 210;
-constexpr double kLockTextScale = 0.65;
-constexpr double kLockTextWrap = 335;
 
 }  // namespace
 
@@ -101,19 +98,15 @@ void Menu::episodeCard(int i, const PointerFrame& p, bool takesInput) {
     const std::size_t k = static_cast<std::size_t>(i);
     g.drawSprite(g.sprite("spr_level0"), i, x, cy);
     g.drawSprite(g.sprite("spr_level1"), i, x, cy);
-    g.drawText(x, cy - 149, tx("title"), colors::kCardText, 1, 0.65, 0.65);
+    rt::drawTextInBox(g, box::episodeTitle, x, cy - 149, tx("title"), colors::kCardText);
     g.drawText(x, cy + 149, std::to_string(groupStars[k]) + "/45", colors::kCardText, 1, 0.65, 0.65);
     g.drawSprite(g.sprite("spr_level5"), groupStars[k] == 45 ? 1 : 0, x - 100, cy + 147);
     if (groupEgg[k]) g.drawSprite(g.sprite("spr_level6"), 0, x + 100, cy + 147);
     const rt::SpriteId lock = g.sprite("spr_level2");
     if (locked) {
         g.drawSprite(lock, 0, x, cy);
-        g.drawText(x, cy - 110, tx("men3"), colors::kCardText, 1, 0.65, 0.65);
-        // a long word can outgrow the wrap width: shrink the text until its widest line fits
-        const std::string unlock = tx("men4");
-        const double widest = g.textWidth(unlock, kLockTextWrap);
-        const double scale = widest > 0 ? std::min(kLockTextScale, kLockTextWidth / widest) : kLockTextScale;
-        g.drawText(x, cy - 10, unlock, colors::kCardText, 1, scale, scale, 0, kLockTextWrap, 44);
+        rt::drawTextInBox(g, box::episodeLocked, x, cy - 110, tx("men3"), colors::kCardText);
+        rt::drawTextInBox(g, box::episodeUnlock, x, cy, tx("men4"), colors::kCardText);
         g.drawSprite(g.sprite("spr_level4"), 0, x, cy + 100, 0.8, 0.8);
         g.drawSprite(g.sprite("spr_level3"), 0, x - 45, cy + 100);
         g.drawText(x + 25, cy + 100, std::to_string(episodeCosts(i).value_or(0)), colors::kCardText, 1, 0.65, 0.65);

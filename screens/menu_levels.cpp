@@ -134,7 +134,7 @@ void Menu::levelDraw(const PointerFrame& p) {
         levelTile(l, p, takesInput);
         if (!alive()) return;
     }
-    drawTitleBanner(tx("title") + " " + romNum(game::globals().group).value_or(""));
+    drawTitleBanner(levelSelectTitle(game::globals().group));
     drawBackButton();
     drawTopRightShop();
 }

@@ -5,6 +5,7 @@
 #include "screens/level_start.h"
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -108,10 +109,7 @@ void Menu::mainDraw() {
         g.drawSprite(s, it.frame, it.x, cy);
         if (it.button->pressed) g.drawSprite(s, it.frame, it.x, cy, 1, 1, 0, rt::Color::black(), 0.5);
     }
-    g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
-    g.drawText(viewRight() - 19, viewTop() + 23, tx("men1") + " " + game::globals().version, colors::kDarkGrey, 0.47,
-               0.6, 0.6);
-    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    rt::drawTextInBox(g, box::versionLabel, viewRight() - 19, viewTop() + 23, versionText(), colors::kDarkGrey, 0.47);
 }
 
 }  // namespace screens

@@ -8,6 +8,7 @@
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
 #include "screens/review_reward.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -83,23 +84,21 @@ void Menu::quitDraw() {
     const double cx = middlex, cy = middley;
     drawVeil(0.84);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    g.drawText(cx, cy - 250, tx("men5"), colors::kPanelTitle);
-    g.drawText(cx, cy - 130, tx("men6"), colors::kPanelTitle, 1, 0.77, 0.77, 0, 920, 48);
+    rt::drawTextInBox(g, box::veilTitle, cx, cy - 250, tx("men5"), colors::kPanelTitle);
+    rt::drawTextInBox(g, box::quitText, cx, cy - 130, tx("men6"), colors::kPanelTitle);
     auto wide = [&](const char* sprite, double x, double y, const Button& b) {
         const rt::SpriteId s = g.sprite(sprite);
         g.drawSprite(s, 0, x, y);
         if (b.pressed) g.drawSprite(s, 0, x, y, 1, 1, 0, rt::Color::black(), 0.5);
     };
     wide("spr_purch0", cx - 198, cy + 60, quitCancel);
-    g.drawText(cx - 198, cy + 60, tx("men8"), colors::kPanelTitle, 1, 0.8, 0.8);
+    rt::drawTextInBox(g, box::buttonLabel80, cx - 198, cy + 60, tx("men8"), colors::kPanelTitle);
     wide("spr_purch1", cx + 197, cy + 60, quitConfirm);
-    g.drawText(cx + 197, cy + 60, tx("men7"), colors::kPanelTitle, 1, 0.8, 0.8);
+    rt::drawTextInBox(g, box::buttonLabel80, cx + 197, cy + 60, tx("men7"), colors::kPanelTitle);
     if (game::saveInfo().num(save::bonusKey(4)) == 0 || menuReward) {
         const double y = cy + 190;
         wide("spr_purch2", cx, y, quitReview);
-        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-        g.drawText(cx - 310, y, tx("men9"), colors::kRowText, 1, 0.8, 0.8);
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        rt::drawTextInBox(g, box::quitRowLabel, cx, y, tx("men9"), colors::kRowText);
         g.drawText(cx + 200, y, "+", colors::kRowText, 1, 0.8, 0.8);
         drawEggIcon(cx + 240, y);
         g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);

@@ -8,6 +8,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -134,7 +135,7 @@ void Menu::shopDraw() {
         const double x = middlex + (i == 0 ? -kTabDx : kTabDx), y = viewTop() + kTabY;
         const bool current = i == shopTab;
         g.drawSprite(tab, current ? 1 : 0, x, y);
-        g.drawText(x, y, tx(labels[i]), current ? colors::kPanelTitle : colors::kInk, 1, 0.7, 0.7);
+        rt::drawTextInBox(g, box::shopTab, x, y, tx(labels[i]), current ? colors::kPanelTitle : colors::kInk);
     }
     if (shopTab == 0)
         skinsTabDraw();

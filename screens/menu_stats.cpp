@@ -7,6 +7,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/stat_display.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/globals.h"
@@ -57,9 +58,7 @@ void Menu::statsPageDraw() {
     rt::Graphics& g = world().graphics();
     const double s = list.offset;
     auto heading = [&](double y, const char* key) {
-        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-        g.drawText(34, y + s, tx(key), colors::kInk, 1, 0.7, 0.7);
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        rt::drawTextInBox(g, box::statHeading, 0, y + s, tx(key), colors::kInk);
     };
     const rt::SpriteId bar = g.sprite("spr_stat0"), box = g.sprite("spr_stat1");
     auto row = [&](int i, double y) {
@@ -67,9 +66,7 @@ void Menu::statsPageDraw() {
         if (y < -40 || y > listGeometry.areaHeight + 40) return;
         g.drawSprite(bar, 0, 460, y);
         g.drawSprite(box, 0, 1041, y);
-        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-        g.drawText(60, y, tx("stats" + std::to_string(i)), colors::kInk, 1, 0.65, 0.65);
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+        rt::drawTextInBox(g, box::statLabel, 0, y, tx("stats" + std::to_string(i)), colors::kInk);
         g.drawText(1041, y, statText(i), colors::kPanelTitle, 1, 0.65, 0.65);
     };
     heading(30, "stat1");

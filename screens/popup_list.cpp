@@ -4,6 +4,7 @@
 
 #include "save/save_keys.h"
 #include "screens/menu_colors.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_text.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
@@ -111,7 +112,7 @@ void PopupList::drawPanel(rt::Graphics& g, const std::string& title, double titl
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
     g.setFont(game::globals().fontBig);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    g.drawText(cx, titleY, title, colors::kPanelTitle);
+    rt::drawTextInBox(g, box::panelTitle, cx, titleY, title, colors::kPanelTitle);
     const char* close = host_ == ListHost::Menu ? "spr_set1" : "spr_lang1";
     g.drawSprite(g.sprite(close), closeFrame, cx - 381, cy - 198);
 }
@@ -133,6 +134,17 @@ void PopupList::draw(rt::Graphics& g, int closeFrame, const SettingsRowState& ro
                         geometry_.thumbOffset, geometry_.thumbTravel));
 }
 
+std::string settingsRowText(int row, const SettingsRowState& st) {
+    switch (row) {
+        case 0: return tx(st.signedIn ? "set7" : "set6");
+        case 1: return tx("set1") + ": " + tx(st.musicOn ? "on" : "off");
+        case 2: return tx("set2") + ": " + tx(st.soundOn ? "on" : "off");
+        case 3: return tx("set3");
+        case 4: return tx("set4");
+        default: return {};
+    }
+}
+
 void PopupList::drawRows(rt::Graphics& g, const SettingsRowState& st, int lang) {
     const rt::SpriteId rowBg = g.sprite("spr_lang0");
     const int font = game::globals().fontBig;
@@ -146,45 +158,20 @@ void PopupList::drawRows(rt::Graphics& g, const SettingsRowState& st, int lang) 
             if (i == lang) g.drawSprite(g.sprite("spr_shop11"), 0, 625, y);
             // every name in its own script
             g.setFont(game::languageTable()[static_cast<std::size_t>(i)].fontSlot);
-            g.drawText(339, y, tx("lang" + std::to_string(i)), colors::kRowText, 1, 0.75, 0.75);
+            rt::drawTextInBox(g, box::languageRow, 339, y, tx("lang" + std::to_string(i)), colors::kRowText);
             g.setFont(font);
             continue;
         }
-        std::string text;
-        double xscale = 0.75;
+        // sign-in, music off and on, sound off and on, credits, privacy policy
         int icon = 0;
-        switch (i) {
-            case 0:
-                text = tx(st.signedIn ? "set7" : "set6");
-                break;
-            case 1:
-                icon = st.musicOn ? 2 : 1;
-                text = tx("set1") + ": " + tx(st.musicOn ? "on" : "off");
-                break;
-            case 2:
-                icon = st.soundOn ? 4 : 3;
-                text = tx("set2") + ": " + tx(st.soundOn ? "on" : "off");
-                break;
-            case 3:
-                icon = 5;
-                text = tx("set3");
-                break;
-            default: {
-                icon = 6;
-                text = tx("set4");
-                const std::string& c = st.languageCode;
-                if (c == "fr" || c == "it")
-                    xscale = 0.55;
-                else if (c == "ru" || c == "de" || c == "pt")
-                    xscale = 0.65;
-                break;
-            }
-        }
+        if (i == 1) icon = st.musicOn ? 2 : 1;
+        if (i == 2) icon = st.soundOn ? 4 : 3;
+        if (i >= 3) icon = i + 2;
         if (i == 0 && popupHostStyle(host_).serviceIconByRelease && st.release == 2)
             g.drawSprite(g.sprite("spr_set2"), 0, 56, y);
         else
             g.drawSprite(g.sprite("spr_set0"), icon, 56, y);
-        g.drawText(339, y, text, colors::kRowText, 1, xscale, 0.75);
+        rt::drawTextInBox(g, box::settingsRow, 339, y, settingsRowText(i, st), colors::kRowText);
     }
 }
 
@@ -194,7 +181,7 @@ void PopupList::drawCredits(rt::Graphics& g, int closeFrame) const {
     drawPanel(g, tx("set3"), cy + popupHostStyle(host_).titleDy, closeFrame);
     const double lines[] = {-70, -30, 40, 80};
     for (int i = 0; i < 4; ++i)
-        g.drawText(cx, cy + lines[i], tx("cred" + std::to_string(i)), colors::kRowText, 1, 0.8, 0.8);
+        rt::drawTextInBox(g, box::creditLine, cx, cy + lines[i], tx("cred" + std::to_string(i)), colors::kRowText);
 }
 
 }  // namespace screens

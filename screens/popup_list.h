@@ -33,6 +33,8 @@ struct SettingsRowState {
     std::string languageCode = "en";
 };
 SettingsRowState currentSettingsRows();
+// The text of settings row 0 to 4 in the current language.
+std::string settingsRowText(int row, const SettingsRowState& st);
 
 // The settings, credits and language popups' list: a 678 x 314 area at (cx - 339, cy - 125)
 // with rows 96 px apart, drawn through an off-screen surface, scrolled by `scrollSub`.

@@ -8,6 +8,7 @@
 #include "screens/menu.h"
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -20,8 +21,6 @@ namespace screens {
 namespace {
 
 constexpr int kRows = 6;
-// from the right of the row's reward to the label's right end
-constexpr double kLabelRoom = 645 - 190;
 
 double rowY(int i) { return 295 + 73.0 * i; }
 bool rowDone(int i) { return i >= 1 && game::saveInfo().num(save::bonusKey(i)) == 1; }
@@ -70,8 +69,7 @@ void Menu::bonusActions(int row) {
 void Menu::eggsTabDraw() {
     rt::Graphics& g = world().graphics();
     const double L = viewLeft(), T = viewTop();
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(L + 44, T + 245, tx("shop7"), colors::kInk, 1, 0.7, 0.7);
+    rt::drawTextInBox(g, box::shopHeading, L, T, tx("shop7"), colors::kInk);
     const rt::SpriteId row = g.sprite("spr_shop5"), icon = g.sprite("spr_shop6"), tick = g.sprite("spr_shop11");
     for (int i = 0; i < kRows; ++i) {
         const double y = T + rowY(i);
@@ -87,11 +85,7 @@ void Menu::eggsTabDraw() {
         }
         g.drawSprite(icon, i, L + 700, y);
         // a long label is drawn narrower, so that it stays clear of the reward at the left
-        const std::string label = tx("shop" + std::to_string(8 + i));
-        const double width = g.textWidth(label) * 0.7;
-        const double xscale = width > kLabelRoom ? 0.7 * kLabelRoom / width : 0.7;
-        g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
-        g.drawText(L + 645, y, label, colors::kInk, 1, xscale, 0.7);
+        rt::drawTextInBox(g, box::bonusRowLabel, L, y, tx("shop" + std::to_string(8 + i)), colors::kInk);
     }
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     shopFlightFrame();

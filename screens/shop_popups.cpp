@@ -9,6 +9,7 @@
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
 #include "screens/skin_preview.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/achievements.h"
@@ -114,13 +115,13 @@ void Menu::shopPopupDraw() {
     };
     const bool short_ = skinBuy == -1;
     if (short_) {
-        g.drawText(cx, cy - 150, tx("men12"), colors::kPanelTitle);
-        g.drawText(cx, cy, tx("men13"), colors::kPanelTitle, 1, 0.8, 0.8, 0, 1000, 56);
+        rt::drawTextInBox(g, box::veilTitle, cx, cy - 150, tx("men12"), colors::kPanelTitle);
+        rt::drawTextInBox(g, box::buyShortText, cx, cy, tx("men13"), colors::kPanelTitle);
     } else if (skinBuy == 100) {
-        g.drawText(cx, cy - 100, tx("shop3"), colors::kPanelTitle);
+        rt::drawTextInBox(g, box::veilTitle, cx, cy - 100, tx("shop3"), colors::kPanelTitle);
         priceLine(tx("shop3"), kAdFreeCost);
     } else {
-        g.drawText(cx, cy - 200, tx("men14"), colors::kPanelTitle);
+        rt::drawTextInBox(g, box::veilTitle, cx, cy - 200, tx("men14"), colors::kPanelTitle);
         const int frame = static_cast<int>(std::lround(shopSkinCycle / 2.0));
         g.drawSprite(g.sprite(shopSkinShow(skinBuy).value_or("")), frame, cx, cy - 100, 1.4, 1.4);
         priceLine(tx("skin" + std::to_string(skinBuy)), skinCost(skinBuy).value_or(0));
@@ -129,7 +130,7 @@ void Menu::shopPopupDraw() {
         const rt::SpriteId s = g.sprite(sprite);
         g.drawSprite(s, 0, x, cy + 120);
         if (b.pressed) g.drawSprite(s, 0, x, cy + 120, 1, 1, 0, rt::Color::black(), 0.5);
-        g.drawText(x, cy + 120, label, colors::kPanelTitle, 1, 0.8, 0.8);
+        rt::drawTextInBox(g, box::buttonLabel80, x, cy + 120, label, colors::kPanelTitle);
     };
     button("spr_purch0", cx - 198, buyLeft, tx("men8"));
     button("spr_purch1", cx + 197, buyRight, tx(short_ ? "shop0" : "shop6"));
@@ -155,7 +156,7 @@ void Menu::infoPopupDraw() {
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
     g.drawSprite(g.sprite("spr_set1"), infoClose.pressed, cx - 381, cy - 198);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    g.drawText(cx, cy, tx("err2"), colors::kInk, 1, 1, 1, 0, 800, 50);
+    rt::drawTextInBox(g, box::infoText, cx, cy, tx("err2"), colors::kInk);
 }
 
 }  // namespace screens

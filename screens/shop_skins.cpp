@@ -10,6 +10,7 @@
 #include "screens/menu_colors.h"
 #include "screens/prices.h"
 #include "screens/skin_preview.h"
+#include "screens/text_boxes.h"
 #include "screens/ui_sound.h"
 #include "screens/ui_text.h"
 #include "shell/adverts.h"
@@ -29,8 +30,6 @@ double cardY(int n) { return 240 + 264.0 * (n / 3); }
 bool adsRemoved() { return game::saveInfo().num(save::kAdFree) != 0; }
 int equippedSkin() { return game::saveInfo().integer(save::kSnakeSkin); }
 bool skinOwned(int n) { return game::saveInfo().num(save::skinKey(n)) == 1; }
-
-std::string languageCode() { return game::saveInfo().text(save::kLanguage); }
 
 }  // namespace
 
@@ -115,7 +114,6 @@ void Menu::skinsTabDraw() {
     if (!beginListSurface()) return;
     rt::Graphics& g = world().graphics();
     const double s = list.offset;
-    const std::string lang = languageCode();
 
     if (!adsRemoved()) {
         const double y = 65 + s;
@@ -123,13 +121,11 @@ void Menu::skinsTabDraw() {
         drawEggIcon(155, y);
         g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
         g.drawText(180, y, std::to_string(kAdFreeCost), colors::kInk, 1, 0.7, 0.7);
-        // two languages' long label is drawn narrower, and its icon then stands further right
-        const bool narrow = lang == "nl" || lang == "fy";
+        // the icon stands just before the label as drawn, narrowed or not
         const std::string label = tx("shop3");
-        g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
-        g.drawText(790, y, label, colors::kInk, 1, narrow ? 0.65 : 0.7, 0.7);
-        g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-        g.drawSprite(g.sprite("spr_shop2"), 0, 790 - (g.textWidth(label) * 0.7 + 35) + (narrow ? 39 : 0), y);
+        rt::drawTextInBox(g, box::adFreeLabel, 0, y, label, colors::kInk);
+        const double labelLeft = box::adFreeLabel.right - rt::fitText(g, box::adFreeLabel, label).width;
+        g.drawSprite(g.sprite("spr_shop2"), 0, labelLeft - 35, y);
     }
 
     const rt::SpriteId card = g.sprite("spr_shop3"), picture = g.sprite("spr_shop4");
@@ -141,14 +137,13 @@ void Menu::skinsTabDraw() {
         g.drawSprite(card, skinCards[static_cast<std::size_t>(n)].pressed, x, y);
         g.drawSprite(picture, n, x - 23, y);
         g.drawSprite(g.sprite(shopSkinShow(n).value_or("")), previewFrame, x - 23, y - 10);
-        g.drawText(x, y - 70, tx("skin" + std::to_string(n)), colors::kInk, 1, 0.7, 0.7);
+        rt::drawTextInBox(g, box::skinName, x, y - 70, tx("skin" + std::to_string(n)), colors::kInk);
         const double statusY = y + 88;
         if (n == equipped || skinOwned(n)) {
-            g.drawText(x, statusY, tx(n == equipped ? "shop4" : "shop5"), colors::kInk, 1, 0.65, 0.65);
+            rt::drawTextInBox(g, box::skinStatus, x, statusY, tx(n == equipped ? "shop4" : "shop5"), colors::kInk);
             continue;
         }
-        g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-        g.drawText(x - 145, statusY, tx("shop6"), colors::kInk, 1, lang == "fy" ? 0.59 : 0.65, 0.65);
+        rt::drawTextInBox(g, box::skinBuy, x, statusY, tx("shop6"), colors::kInk);
         const std::string price = std::to_string(skinCost(n).value_or(0));
         g.setTextAlign(rt::HAlign::Right, rt::VAlign::Middle);
         g.drawText(x + 145, statusY, price, colors::kInk, 1, 0.65, 0.65);

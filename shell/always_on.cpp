@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "runtime/world.h"
 #include "save/save_keys.h"
+#include "shell/achievement_popup.h"
 #include "shell/adverts.h"
 #include "shell/globals.h"
 #include "shell/online_play.h"
@@ -244,11 +245,8 @@ void AlwaysOn::drawSlot(int i, double line) {
     sprite("spr_achGet2", 299, 0);
     sprite("spr_achSymbol", -335, 0);
     const rt::Color white = rt::Color::white();
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(x - 275, line - 38, text("ach0"), white, a, 0.63, 0.63);
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Top);
-    g.drawText(x - 275, line - 14, "'" + text("achT" + std::to_string(slot.achNum)) + "'", white, a, 0.58, 0.58, 0,
-               720, 39);
+    rt::drawTextInBox(g, popupBox::heading, x, line, text("ach0"), white, a);
+    rt::drawTextInBox(g, popupBox::title, x, line, achievementPopupTitle(slot.achNum), white, a);
     sprite("spr_achGet5", 275, 0);
     g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
     g.drawText(x + 295, line, std::to_string(slot.achValue), white, a, 0.66, 0.66);

@@ -222,6 +222,24 @@ void Menu::drawEggIcon(double x, double y, double scale) {
     g.drawSprite(g.sprite("spr_main10"), 0, x, y, scale, scale);
 }
 
+// "'Episode 4' for", the egg icon, "1000", centred as one line. The icon gets its own room
+// (centred 25 px before the price and as far after the words), since blanks in the text are
+// narrower than the icon in every font.
+void Menu::drawPriceLine(double y, const std::string& words, int amount, const char* egg) {
+    rt::Graphics& g = world().graphics();
+    constexpr double scale = 0.8;
+    constexpr double iconToPrice = 25;
+    const std::string price = std::to_string(amount);
+    const double wordsW = scale * g.textWidth(words), priceW = scale * g.textWidth(price);
+    const double left = middlex - (wordsW + 2 * iconToPrice + priceW) / 2;
+    const double priceStart = left + wordsW + 2 * iconToPrice;
+    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
+    g.drawText(left, y, words, colors::kPanelTitle, 1, scale, scale);
+    g.drawText(priceStart, y, price, colors::kPanelTitle, 1, scale, scale);
+    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    g.drawSprite(g.sprite(egg), 0, priceStart - iconToPrice, y);
+}
+
 void Menu::drawBackButton() {
     rt::Graphics& g = world().graphics();
     const rt::SpriteId s = g.sprite("spr_main9");

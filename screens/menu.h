@@ -160,6 +160,8 @@ public:
     void drawEggCounter();   // the bottom bar's egg counter alone
     void drawVeil(double alpha);
     void drawEggIcon(double x, double y, double scale = 1);
+    // words, an egg and a price centred on the view as one line (the buy popups)
+    void drawPriceLine(double y, const std::string& words, int price, const char* egg);
 
 private:
     PointerFrame pointer() const;
@@ -192,7 +194,6 @@ private:
     // the pieces of some of them
     void episodeBuyStep(const PointerFrame& p);
     void episodeBuyDraw();
-    void episodeBuyPriceLine(double y);
     void episodeCard(int i, const PointerFrame& p, bool takesInput);
     void levelTile(int l, const PointerFrame& p, bool takesInput);
     void startLevelFromTile(int l);

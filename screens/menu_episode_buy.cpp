@@ -58,25 +58,6 @@ void Menu::episodeBuyStep(const PointerFrame& p) {
     }
 }
 
-// "'Episode 4' for", the egg icon, "1000", centred as one line. The icon gets its own room
-// (centred 25 px before the price and as far after the words), since blanks in the text are
-// narrower than the icon in every font.
-void Menu::episodeBuyPriceLine(double y) {
-    rt::Graphics& g = world().graphics();
-    constexpr double scale = 0.8;
-    constexpr double iconToPrice = 25;
-    const std::string words = "'" + tx("title") + " " + std::to_string(episodeBuy + 1) + "' " + tx("men11");
-    const std::string price = std::to_string(episodeCosts(episodeBuy).value_or(0));
-    const double wordsW = scale * g.textWidth(words), priceW = scale * g.textWidth(price);
-    const double left = middlex - (wordsW + 2 * iconToPrice + priceW) / 2;
-    const double priceStart = left + wordsW + 2 * iconToPrice;
-    g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
-    g.drawText(left, y, words, colors::kPanelTitle, 1, scale, scale);
-    g.drawText(priceStart, y, price, colors::kPanelTitle, 1, scale, scale);
-    g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    drawEggIcon(priceStart - iconToPrice, y);
-}
-
 void Menu::episodeBuyDraw() {
     rt::Graphics& g = world().graphics();
     const double cx = middlex, cy = middley;
@@ -89,7 +70,8 @@ void Menu::episodeBuyDraw() {
     } else {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 200, tx("men10"), colors::kPanelTitle);
         g.drawSprite(g.sprite("spr_level1"), episodeBuy, cx, cy - 100);
-        episodeBuyPriceLine(cy);
+        drawPriceLine(cy, "'" + tx("title") + " " + std::to_string(episodeBuy + 1) + "' " + tx("men11"),
+                      episodeCosts(episodeBuy).value_or(0), "spr_main10");
     }
     auto button = [&](const char* sprite, double x, const Button& b, const std::string& label) {
         const rt::SpriteId s = g.sprite(sprite);

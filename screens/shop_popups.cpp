@@ -105,13 +105,9 @@ void Menu::shopPopupDraw() {
     const double cx = middlex, cy = middley;
     drawVeil(0.84);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
+    // the small egg of price lines
     auto priceLine = [&](const std::string& name, int price) {
-        const std::string p = std::to_string(price);
-        const std::string line = "'" + name + "' " + tx("men11") + "   " + p;
-        g.drawText(cx, cy, line, colors::kPanelTitle, 1, 0.8, 0.8);
-        const double priceStart = cx + 0.8 * (g.textWidth(line) / 2 - g.textWidth(p));
-        // the small egg of price lines, clear of the word before the price
-        g.drawSprite(g.sprite("spr_level3"), 0, priceStart - 25, cy);
+        drawPriceLine(cy, "'" + name + "' " + tx("men11"), price, "spr_level3");
     };
     const bool short_ = skinBuy == -1;
     if (short_) {

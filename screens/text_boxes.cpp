@@ -104,7 +104,7 @@ const rt::TextBox skipText{.name = "skip popup text", .left = -320, .top = -230,
                            .scale = 0.85, .shrinkBoth = true, .wrap = 750, .lineSep = 50,
                            .texts = [] { return keys({"skip0"}); }};
 // the pay button, left of its symbol
-const rt::TextBox skipPayLabel{.name = "skip popup: pay button", .left = -165, .top = 58, .right = 95,
+const rt::TextBox skipPayLabel{.name = "skip popup: pay button", .left = -162, .top = 58, .right = 92,
                                .bottom = 142, .scale = 0.75, .texts = [] { return keys({"skip1"}); }};
 // inside the header, right of the close button
 const rt::TextBox reviewText{.name = "review prompt text", .left = -300, .top = -239, .right = 300, .bottom = -139,
@@ -156,12 +156,13 @@ const rt::TextBox infoText{.name = "shop notice", .left = -420, .top = -125, .ri
 
 const rt::TextBox versionLabel{.name = "version label", .left = -500, .top = -17, .right = 0, .bottom = 17,
                                .scale = 0.6, .align = HAlign::Right, .texts = version};
-// between the back button and the right-hand button, the banner's ends and margins aside
-const rt::TextBox screenTitle{.name = "screen title", .left = -460, .top = -35, .right = 460, .bottom = 35,
+// the banner with its ends stays left of the shop's egg count
+const rt::TextBox screenTitle{.name = "screen title", .left = -339, .top = -35, .right = 339, .bottom = 35,
                               .texts = screenTitles};
-const rt::TextBox episodeTitle{.name = "episode card title", .left = -135, .top = -20, .right = 135,
+// the card's title band
+const rt::TextBox episodeTitle{.name = "episode card title", .left = -120, .top = -20, .right = 120,
                                .bottom = 20, .scale = 0.65, .texts = [] { return keys({"title"}); }};
-const rt::TextBox episodeLocked{.name = "episode card: locked", .left = -120, .top = -20, .right = 120,
+const rt::TextBox episodeLocked{.name = "episode card: locked", .left = -105, .top = -20, .right = 105,
                                 .bottom = 20, .scale = 0.65, .texts = [] { return keys({"men3"}); }};
 // the lock's darker plate (242 px wide) with a margin, above the price plate
 const rt::TextBox episodeUnlock{.name = "episode card: unlock", .left = -105, .top = -80, .right = 105,
@@ -172,7 +173,8 @@ const rt::TextBox shopTab{.name = "shop tab", .left = -280, .top = -27, .right =
 // right of the price box and the icon before the label
 const rt::TextBox adFreeLabel{.name = "shop: no-ads row", .left = 413, .top = -27, .right = 790, .bottom = 27,
                               .scale = 0.7, .align = HAlign::Right, .texts = [] { return keys({"shop3"}); }};
-const rt::TextBox skinName{.name = "skin card name", .left = -150, .top = -24, .right = 150, .bottom = 24,
+// left of the card's egg column
+const rt::TextBox skinName{.name = "skin card name", .left = -100, .top = -24, .right = 100, .bottom = 24,
                            .scale = 0.7, .texts = [] { return numbered("skin", 0, 5); }};
 const rt::TextBox skinStatus{.name = "skin card status", .left = -150, .top = -22, .right = 150, .bottom = 22,
                              .scale = 0.65, .texts = [] { return keys({"shop4", "shop5"}); }};

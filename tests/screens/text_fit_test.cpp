@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 #include "save/save_keys.h"
 #include "screens/text_boxes.h"
 #include "shell/game_fonts.h"
-#include "shell/globals.h"
 #include "shell/languages.h"
+#include "shell/run_context.h"
 #include "shell/save_info.h"
 #include "shell/shell_hooks.h"
 #include "shell/xlt.h"
@@ -35,24 +36,15 @@ protected:
     static void TearDownTestSuite() { backend_.reset(); }
 
     void SetUp() override {
-        game::resetGlobals();
-        game::resetSaveInfo();
-        game::resetShellHooks();
+        run_.emplace();
         game::shellHooks().setFont = [](int slot) { backend_->graphics().setFont(slot); };
         files_ = std::make_unique<platform::FolderTextFiles>(QUILLOP_ASSETS "/lang");
         game::XltConfig cfg;
         cfg.files = files_.get();
         game::xlt_configure(cfg);
-        game::xlt_init();
         game::saveInfo().map() = save::firstLaunchMap("en", 0);
     }
-    void TearDown() override {
-        game::xlt_configure({});
-        game::xlt_init();
-        game::resetShellHooks();
-        game::resetSaveInfo();
-        game::resetGlobals();
-    }
+    void TearDown() override { run_.reset(); }
 
     // the language as the achievements screen has it: interface and achievement texts
     static void speak(const game::LanguageInfo& l) {
@@ -65,6 +57,7 @@ protected:
 
     static std::unique_ptr<rt::Backend> backend_;
     std::unique_ptr<platform::FolderTextFiles> files_;
+    std::optional<game::RunContext> run_;   // the test's own globals, save map, hooks and texts
 };
 
 std::unique_ptr<rt::Backend> TextFit::backend_;

@@ -2,7 +2,7 @@
 """Start-up checks on the built game, run headless in a fresh user data folder.
 
 Usage: shell_e2e.py CHECK QUILLOP SAVE_FILE_TOOL
-  CHECK is first_launch, fiftieth_launch, damaged_save or earlier_data_folder."""
+  CHECK is first_launch, fiftieth_launch, damaged_save, damaged_saves or earlier_data_folder."""
 
 import json
 import os
@@ -115,6 +115,49 @@ def damaged_save(run):
     expect(save["launched"] >= 1, "a truncated save")
 
 
+# What a save file can turn into: each is set aside, with the backup taking over where there is
+# one and a first launch where there is none.
+DAMAGES = {
+    "empty": lambda good: b"",
+    "cut to its header": lambda good: good[:12],
+    "last byte lost": lambda good: good[:-1],
+    "one byte changed": lambda good: good[:40] + bytes([good[40] ^ 0x20]) + good[41:],
+    "foreign (a JSON save)": lambda good: b'{"eggs": 100000, "launched": 3}',
+    "foreign (a picture)": lambda good: b"\x89PNG\r\n\x1a\n" + good[8:200],
+}
+
+
+def damaged_saves(run):
+    for name, damage in DAMAGES.items():
+        for with_backup in (True, False):
+            case = f"{name}, {'with' if with_backup else 'without'} a backup"
+            if os.path.isdir(run.data):
+                shutil.rmtree(run.data)
+            run.launch()
+            run.launch()
+            if not with_backup:
+                os.remove(run.file("SAVE.bin.bak"))
+            with open(run.file("SAVE.bin"), "rb") as f:
+                bad = damage(f.read())
+            with open(run.file("SAVE.bin"), "wb") as f:
+                f.write(bad)
+            save, log = run.launch()
+            # the backup holds the first launch's map, and this launch counts on from it
+            wanted = 2 if with_backup else 1
+            expect(save["launched"] == wanted and len(save) == 837, f"{case}: launch {save['launched']}")
+            kept = [n for n in os.listdir(run.data) if n.startswith("SAVE.bin.damaged")]
+            expect(len(kept) == 1, f"{case}: set aside {kept}")
+            with open(run.file(kept[0]), "rb") as f:
+                expect(f.read() == bad, f"{case}: the copy aside is not the damaged file")
+            notes = [e["text"] for e in log if e["kind"] == "debug" and e.get("text", "").startswith("save map:")]
+            expect(notes, f"{case}: the debug log does not name it")
+            # the file written at this launch is whole again
+            again, log = run.launch()
+            expect(again["launched"] == wanted + 1, f"{case}: the launch after it")
+            expect(not [e for e in log if e["kind"] == "debug" and e.get("text", "").startswith("save map:")],
+                   f"{case}: the save written after the damage was not whole")
+
+
 def earlier_data_folder(run):
     # an earlier version kept its default folder one level deeper: its save moves up
     share = os.path.join(run.folder, "share")
@@ -137,7 +180,7 @@ def earlier_data_folder(run):
 
 
 CHECKS = {"first_launch": first_launch, "fiftieth_launch": fiftieth_launch, "damaged_save": damaged_save,
-          "earlier_data_folder": earlier_data_folder}
+          "damaged_saves": damaged_saves, "earlier_data_folder": earlier_data_folder}
 
 
 def main(argv):

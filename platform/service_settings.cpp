@@ -119,6 +119,10 @@ std::optional<ServiceSettings> ServiceSettings::parse(const std::string& text, c
     } catch (const json::parse_error& e) {
         if (error) *error = source + ": not valid JSON at " + position(text, e.byte == 0 ? 0 : e.byte - 1);
         return std::nullopt;
+    } catch (const json::out_of_range&) {
+        // the reader's one other refusal: a number past the range of a double, such as 1e400
+        if (error) *error = source + ": not valid JSON: a number too large to read";
+        return std::nullopt;
     }
     ServiceSettings s;
     try {

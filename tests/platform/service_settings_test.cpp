@@ -81,6 +81,8 @@ TEST(ServiceSettings, FaultsAreNamedWithTheirPlace) {
         {R"({"achievements": {"google": ["ach_00", 1]}})", "achievements.google"},
         {R"({"leaderboards": {"android": "QpxTrmWbuzHeKcLsVy"}})", "leaderboards.android"},
         {"", "not valid JSON"},
+        {R"({"ads": {"latency_frames": 2e641}})", "a number too large"},
+        {R"({"achievements": {"google": [-1e400]}})", "a number too large"},
     };
     for (const auto& c : cases) {
         std::string err;

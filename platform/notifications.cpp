@@ -23,24 +23,16 @@ void LocalNotifications::loadStore() {
     if (!files_ || !files_->exists(kFileName)) return;
     std::string why;
     auto text = files_->read(kFileName, &why);
-    try {
-        if (!text) throw std::runtime_error(why);
-        const json j = json::parse(*text);
-        for (const auto& e : j.at("pending")) {
-            Notification n;
-            n.id = e.at("id").get<long long>();
-            n.when = e.at("when").get<std::int64_t>();
-            n.title = e.at("title").get<std::string>();
-            n.message = e.at("message").get<std::string>();
-            n.data = e.at("data").get<std::string>();
-            nextId_ = std::max(nextId_, n.id + 1);
-            // one that fell due while the game was closed has been shown by the device
-            if (n.when > device_.now()) pending_.push_back(std::move(n));
-        }
-    } catch (const std::exception& e) {
+    auto kept = text ? readNotificationStore(*text, &why) : std::nullopt;
+    if (!kept) {
         // a device that lost its queue: start empty, the game schedules again
-        std::fprintf(stderr, "quillop: ignoring unreadable %s: %s\n", kFileName, e.what());
-        pending_.clear();
+        std::fprintf(stderr, "quillop: ignoring unreadable %s: %s\n", kFileName, why.c_str());
+        return;
+    }
+    for (Notification& n : *kept) {
+        nextId_ = std::max(nextId_, n.id + 1);
+        // one that fell due while the game was closed has been shown by the device
+        if (n.when > device_.now()) pending_.push_back(std::move(n));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Notification {
     std::string message;
     std::string data;        // the caller's own tag, e.g. "my_push"
 };
+
+// The pending notifications kept in the store file's text; nothing, and why, when the text is
+// not a store this class wrote (ids run from 1 to 2^53, so a next one always fits).
+std::optional<std::vector<Notification>> readNotificationStore(const std::string& text, std::string* why);
 
 // Local notifications scheduled on the device.
 class Notifications {

@@ -14,8 +14,8 @@ if ! [[ "$SECONDS_PER_TARGET" =~ ^[0-9]+$ ]] || (( SECONDS_PER_TARGET < 1 )); th
 fi
 shift $(( $# > 0 ? 1 : 0 ))
 # every reader of outside input: the save file, the language files, level definitions, the
-# editor's layout slots, the services' settings and driver scripts
-ALL_TARGETS=(kv_store lang_file level_definition layout_slot service_settings script)
+# editor's layout slots, the services' settings, driver scripts and the notification store
+ALL_TARGETS=(kv_store lang_file level_definition layout_slot service_settings script notification_store)
 TARGETS=("${@:-${ALL_TARGETS[@]}}")
 for target in "${TARGETS[@]}"; do
   if [[ ! " ${ALL_TARGETS[*]} " == *" $target "* ]]; then

@@ -90,3 +90,41 @@ TEST(LocalNotifications, UnreadableStoreStartsEmpty) {
     EXPECT_TRUE(n.pending().empty());
     EXPECT_GT(n.schedule(device.now() + 60, "t", "m", "d"), 0);
 }
+
+// Stores a hand or a broken disk made: refused whole, so the game schedules afresh with ids of
+// its own, or taken with room for the next id.
+TEST(LocalNotifications, StoresWithIdsOrTimesThatAreNoneAreRefused) {
+    auto store = [](const std::string& id, const std::string& when) {
+        return R"({"pending": [{"id": )" + id + R"(, "when": )" + when +
+               R"(, "title": "t", "message": "m", "data": "d"}]})";
+    };
+    const std::string later = "4000000000";
+    const struct {
+        std::string text;
+        long long nextId;   // 0: refused
+    } cases[] = {
+        {store("7", later), 8},
+        {store("9007199254740992", later), 9007199254740993},
+        {store("9007199254740993", later), 0},
+        {store("9223372036854775807", later), 0},
+        {store("0", later), 0},
+        {store("-3", later), 0},
+        {store("2.5", later), 0},
+        {store("1e300", later), 0},
+        {store("7", "1e300"), 0},
+        {store("7", "\"soon\""), 0},
+        {R"({"pending": 5})", 0},
+        {"[]", 0},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        platform_test::writeFile(dir.file(LocalNotifications::kFileName), c.text);
+        FolderTextFiles files(dir.path());
+        TestWorld t;
+        FrameScheduler sched(t.world);
+        DesktopDevice device(t.world, true);
+        LocalNotifications n(sched, true, device, &files);
+        EXPECT_EQ(n.pending().size(), c.nextId ? 1u : 0u) << c.text;
+        EXPECT_EQ(n.schedule(device.now() + 60, "t", "m", "d"), c.nextId ? c.nextId : 1) << c.text;
+    }
+}

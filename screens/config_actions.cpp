@@ -27,22 +27,22 @@ void toggleGroup(rt::World& world, const char* key, int group) {
 
 }  // namespace
 
-void configActions(rt::World& world, int row, int& creditsMenu) {
+bool configActions(rt::World& world, int row) {
     switch (row) {
         case 0:
             if (!game::onlineSignedIn()) {
                 if (game::networkConnected()) game::onlineSignIn();
-                return;
+                return false;
             }
             // the service's next sign-in answer must not count as a sign-in
             if (game::AlwaysOn* on = game::AlwaysOn::find(world)) on->logout = 1;
             game::saveInfo().set(save::kGoogle, rt::Value(0));
             game::saveSave();
             game::onlineSignOut();
-            return;
-        case 1: toggleGroup(world, save::kMusic, 1); return;
-        case 2: toggleGroup(world, save::kSound, 2); return;
-        case 3: creditsMenu = 1; return;
+            return false;
+        case 1: toggleGroup(world, save::kMusic, 1); return false;
+        case 2: toggleGroup(world, save::kSound, 2); return false;
+        case 3: return true;
         case 4: {
             const platform::ServiceSettings* settings = game::services().settings;
             const std::string url = settings ? settings->links.privacyPolicy : std::string();
@@ -50,9 +50,9 @@ void configActions(rt::World& world, int row, int& creditsMenu) {
                 game::writeDebugLog("the privacy policy has no address in the settings");
             else
                 game::services().links->open(url);
-            return;
+            return false;
         }
-        default: return;
+        default: return false;
     }
 }
 

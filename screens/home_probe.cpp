@@ -24,6 +24,33 @@ struct Open {
     }
 };
 
+const char* screenName(MenuScreen s) {
+    switch (s) {
+        case MenuScreen::Main: return "main menu";
+        case MenuScreen::EpisodeSelect: return "episode select";
+        case MenuScreen::LevelSelect: return "level select";
+        case MenuScreen::Shop: return "shop";
+        case MenuScreen::Statistics: return "statistics";
+        case MenuScreen::Achievements: return "achievements";
+    }
+    return "";
+}
+
+const char* overlayName(MenuOverlay o) {
+    switch (o) {
+        case MenuOverlay::None: return "";
+        case MenuOverlay::Settings: return "settings";
+        case MenuOverlay::Credits: return "credits";
+        case MenuOverlay::Language: return "languages";
+        case MenuOverlay::Quit: return "quit popup";
+        case MenuOverlay::DailyWheel: return "daily wheel";
+        case MenuOverlay::EpisodeBuy: return "episode buy popup";
+        case MenuOverlay::SkinBuy: return "skin buy popup";
+        case MenuOverlay::ShopInfo: return "shop info popup";
+    }
+    return "";
+}
+
 }  // namespace
 
 rt::HomeProbe homeProbe(rt::World& world) {
@@ -37,20 +64,10 @@ rt::HomeProbe homeProbe(rt::World& world) {
     const Bg* bg = Bg::find(world);
     const bool level = world.count<board::entities::Main>() > 0;
     if (m) {
-        open.add("main menu", m->mainMenu);
-        open.add("episode select", m->episodeMenu);
-        open.add("level select", m->levelMenu);
-        open.add("shop", m->shopMenu);
-        open.add("statistics", m->statsMenu);
-        open.add("achievements", m->achMenu);
-        open.add("settings", m->configMenu);
-        open.add("credits", m->creditsMenu);
-        open.add("languages", m->langMenu);
-        open.add("quit popup", m->exitMenu);
-        open.add("daily wheel", m->dailyMenu);
-        open.add("episode buy popup", m->buyEpMenu);
-        open.add("skin buy popup", m->buySkinMenu);
-        open.add("shop info popup", m->infoMenu);
+        open.add(screenName(m->screen), true);
+        // the credits are a page of the settings popup
+        open.add("settings", m->settingsOpen());
+        open.add(overlayName(m->overlay), m->overlay != MenuOverlay::None && m->overlay != MenuOverlay::Settings);
         open.add("menu egg flight", m->menuReward);
         open.add("level starting", m->levelLoad);
     }
@@ -66,10 +83,10 @@ rt::HomeProbe homeProbe(rt::World& world) {
     }
 
     rt::HomeProbe probe;
-    probe.home = m && m->mainMenu && open.count == 1;
+    probe.home = m && m->screen == MenuScreen::Main && open.count == 1;
     probe.where = open.count ? open.names : "no menu and no level";
     if (overlay) return probe;
-    if (m && m->dailyMenu) {
+    if (m && m->overlay == MenuOverlay::DailyWheel) {
         probe.press = std::pair<double, double>{m->middlex, m->middley};
     } else if (!m && bg && bg->pause && !bg->configMenu && !bg->langMenu) {
         probe.press = bg->pauseLevels.centre();

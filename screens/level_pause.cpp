@@ -98,10 +98,10 @@ void Bg::pauseStep(const PointerFrame& p) {
         // the system's own event text
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "LANE SELECT");
     } else if (fired == &pauseMusic) {
-        configActions(w, 1, creditsMenu);
+        configActions(w, 1);
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "MUSIC " + std::to_string(game::saveInfo().integer(save::kMusic)));
     } else if (fired == &pauseSound) {
-        configActions(w, 2, creditsMenu);
+        configActions(w, 2);
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "SOUND " + std::to_string(game::saveInfo().integer(save::kSound)));
     } else if (fired == &pauseShop) {
         game::sendAnalytics("GAMEPLAY PAUSE MENU", "PAUSE SHOP BUT");
@@ -123,8 +123,9 @@ void Bg::settingsPageStep(const PointerFrame& p) {
     const PopupList::RowRelease released = popup.rowsInput(p);
     if (released.armedReleased) playClick(world());
     if (released.row >= 0) {
-        configActions(world(), released.row, creditsMenu);
-        game::sendAnalytics(popupHostStyle(ListHost::Level).settingsCategory, "CLICKED " + std::to_string(released.row));
+        if (configActions(world(), released.row)) creditsMenu = 1;
+        game::sendAnalytics(popupHostStyle(ListHost::Level).settingsCategory,
+                            "CLICKED " + std::to_string(released.row));
     }
     if (creditsMenu) return;
     armListTimer(popup.scrollSub(p, true));

@@ -22,13 +22,31 @@ namespace screens {
 
 Menu* Menu::find(rt::World& world) { return world.first<Menu>(); }
 
+bool Menu::overlayAmong(std::initializer_list<MenuOverlay> any) const {
+    for (MenuOverlay o : any)
+        if (overlay == o) return true;
+    return false;
+}
+
+bool Menu::bottomBarShown() const {
+    return screen == MenuScreen::Main || screen == MenuScreen::EpisodeSelect || screen == MenuScreen::LevelSelect;
+}
+
+bool Menu::bannerPopupOpen() const {
+    return overlayAmong({MenuOverlay::Quit, MenuOverlay::DailyWheel, MenuOverlay::Language, MenuOverlay::Settings,
+                         MenuOverlay::Credits, MenuOverlay::EpisodeBuy, MenuOverlay::SkinBuy});
+}
+
+void Menu::closeOverlay(MenuOverlay o) {
+    if (overlay == o) overlay = MenuOverlay::None;
+}
+
 Menu* Menu::createOnLevelSelect(rt::World& world) {
     Menu* m = world.create<Menu>();
-    m->mainMenu = 0;
-    m->levelMenu = 1;
+    m->screen = MenuScreen::LevelSelect;
     m->backdropShown = false;
     const int group = game::globals().group;
-    m->bgSprite = levelBackground(((group % 6) + 6) % 6).value_or("");
+    m->levelSelect.bgSprite = levelBackground(((group % 6) + 6) % 6).value_or("");
     m->countLevelEggs();
     game::bannerPopupClosed();
     return m;
@@ -37,7 +55,6 @@ Menu* Menu::createOnLevelSelect(rt::World& world) {
 Menu* Menu::createOnShop(rt::World& world, int tab) {
     Menu* m = world.create<Menu>();
     game::globals().prevMenu = 3;
-    m->mainMenu = 0;
     m->openShop(tab, m->viewLeft() + game::globals().extraWidth);
     return m;
 }
@@ -78,8 +95,8 @@ bool Menu::inputBlocked() const {
 // --- creation
 
 void Menu::onCreate() {
-    shopSkinCycle = 0;
-    taps = 0;
+    shop.shopSkinCycle = 0;
+    mainScreen.taps = 0;
     arm(MenuTimer::Music, 3);
     const rt::Display& d = world().display();
     middlex = d.viewX() + d.viewWidth() / 2;
@@ -89,12 +106,12 @@ void Menu::onCreate() {
 
     const double cx = middlex, cy = middley;
     const double L = viewLeft(), T = viewTop(), R = viewRight(), B = viewBottom();
-    playButton = Button::circle(cx, cy, 138);
-    achButton = Button(Rect{cx - 585, cy - 100, cx - 369, cy + 100});
-    leaderButton = Button(Rect{cx - 359, cy - 100, cx - 159, cy + 100});
-    shopButton = Button(Rect{cx + 159, cy - 100, cx + 359, cy + 100});
-    statsButton = Button(Rect{cx + 369, cy - 100, cx + 585, cy + 100});
-    titleArea = Button(Rect{cx - 450, cy - 323, cx + 450, cy - 80});
+    mainScreen.playButton = Button::circle(cx, cy, 138);
+    mainScreen.achButton = Button(Rect{cx - 585, cy - 100, cx - 369, cy + 100});
+    mainScreen.leaderButton = Button(Rect{cx - 359, cy - 100, cx - 159, cy + 100});
+    mainScreen.shopButton = Button(Rect{cx + 159, cy - 100, cx + 359, cy + 100});
+    mainScreen.statsButton = Button(Rect{cx + 369, cy - 100, cx + 585, cy + 100});
+    mainScreen.titleArea = Button(Rect{cx - 450, cy - 323, cx + 450, cy - 80});
     settingsButton = Button(Rect{L + 28, B - 112, L + 112, B - 28});
     languageButton = Button(Rect{L + 128, B - 112, L + 212, B - 28});
     eggCounterButton = Button(Rect{R - 112, B - 112, R - 28, B - 28});
@@ -125,14 +142,14 @@ void Menu::onDestroy() {
 
 void Menu::onTimer(int index) {
     if (kCardRowTimers.motionOf(index) != ScrollMotion::None) {
-        const ScrollMotion next = motionFrame(kCardRowTimers.motionOf(index), cardRow, cardRowFeel(),
-                                              cardRowBounds(view(), scrollNum));
+        const ScrollMotion next = motionFrame(kCardRowTimers.motionOf(index), episodeSelect.cardRow, cardRowFeel(),
+                                              cardRowBounds(view(), episodeSelect.scrollNum));
         if (next != ScrollMotion::None) arm(kCardRowTimers.timerOf(next), 1);
         return;
     }
     if (kListTimers.motionOf(index) != ScrollMotion::None) {
         ScrollMotion next;
-        if (achMenu || shopMenu || statsMenu)
+        if (screen == MenuScreen::Achievements || screen == MenuScreen::Shop || screen == MenuScreen::Statistics)
             next = motionFrame(kListTimers.motionOf(index), list, fullListFeel(), listGeometry.bounds);
         else
             next = popup.scrollTimer(index);
@@ -198,9 +215,9 @@ void Menu::onDraw() {
         return;
     }
     mainDraw();
-    if (mainMenu || episodeMenu || levelMenu) drawBottomBar();
+    if (bottomBarShown()) drawBottomBar();
     // the bottom bar lies beneath the popups of its screens
-    if (episodeMenu && buyEpMenu) episodeBuyDraw();
+    if (screen == MenuScreen::EpisodeSelect && overlay == MenuOverlay::EpisodeBuy) episodeBuyDraw();
     shopDraw();
     settingsDraw();
     statsDraw();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "runtime/instance.h"
@@ -28,10 +29,62 @@ enum class MenuTimer : int {
     Music = 11,        // the menu music, 3 frames after creation
 };
 
+// The menu's full-screen screens: exactly one shows while the menu is in use.
+enum class MenuScreen { Main, EpisodeSelect, LevelSelect, Shop, Statistics, Achievements };
+
+// The popups that the menu draws over its screen; at most one is open. The settings popup has
+// two pages, its list (Settings) and its credits (Credits). The bottom bar's popups (settings,
+// language) open over the main menu, the episode select and the level select, the quit popup
+// over the main menu, the episode buy popup over the episode select, the skin buy and info
+// popups over the shop, and the daily wheel over the screen the menu was created on.
+enum class MenuOverlay { None, Settings, Credits, Language, Quit, DailyWheel, EpisodeBuy, SkinBuy, ShopInfo };
+
+// The state of each screen that has its own, kept while another shows: the episode select
+// and the level select come back from the shop as they were left. The statistics screen has
+// none but the full-screen list, which it shares with the shop and the achievements.
+struct MainMenuState {
+    int taps = 0;   // presses on the title area
+    Button playButton, achButton, leaderButton, shopButton, statsButton, titleArea;
+};
+
+struct EpisodeSelectState {
+    std::array<int, game::kEpisodes> groupStars{};
+    std::array<int, game::kEpisodes> groupEgg{};
+    ScrollState cardRow;          // `scroll`, `scrollX` (offset), `scrollDif` of the card row
+    int scrollNum = game::kEpisodes;
+    int episodeSel = -1;          // pressed episode card
+    int episodeBuy = -1;          // the episode the buy popup offers, -1 eggs short
+};
+
+struct LevelSelectState {
+    std::array<int, game::kLevelsPerEpisode> levelEgg{};
+    std::string bgSprite;         // `levelBackground` of the episode's board style
+    int levelSel = -1;            // pressed level tile
+};
+
+struct ShopState {
+    int shopTab = 0;
+    int skinBuy = 0;              // what the buy popup offers: 1-5 a skin, 100 the ad removal, -1 eggs short
+    int bonusGet = 0;             // the bonus row whose reward is paid next frame
+    int shopSkinCycle = 0;
+    double shopListLeft = 0;      // the skins list's left edge, by the shop's opener
+    // the skins tab's ad-removal row and cards, the eggs tab's rows, the info popup's close
+    Button adFreeRow;
+    std::array<Button, 6> skinCards;
+    std::array<Button, 6> bonusRows;
+    Button infoClose;
+};
+
+struct AchievementsState {
+    int achTab = 0;
+    std::array<int, 3> iTotal{42, 18, 6};
+    game::AchievementLists achLists;   // `ach`, `achCompNum`, `achStat`, `achPerc` (`achSetup`)
+};
+
 // The menu controller: every screen outside a level (main menu, episode select, level
 // select, shop, statistics, achievements) and the popups over them. At most one exists.
-// Screens and popups are 0/1 flags on this one instance, not a stack; a popup is tested
-// before the screen below it. Each screen's logic lives in its own file:
+// The screen and the popup over it are not a stack; a popup is tested before the screen
+// below it. Each screen's logic lives in its own file:
 //   menu.cpp            creation, timers, the order of each frame's input and drawing
 //   menu_back_key.cpp   the back key's order of precedence
 //   menu_main.cpp       main menu and the title's bonus taps
@@ -51,46 +104,38 @@ public:
     static Menu* find(rt::World& world);
 
     // --- ways into the menu from a level (the level screen creates them)
-    // The level list of the current episode: `levelMenu` 1, its tiles counted; banner hidden.
+    // The level list of the current episode, its tiles counted; banner hidden.
     static Menu* createOnLevelSelect(rt::World& world);
     // The shop over the paused level (`prevMenu` 3): tab 0 skins, 1 eggs.
     static Menu* createOnShop(rt::World& world, int tab);
 
-    // --- screens: exactly one is 1 while the menu is in use
-    int mainMenu = 1;
-    int episodeMenu = 0;
-    int levelMenu = 0;
-    int shopMenu = 0;
-    int statsMenu = 0;
-    int achMenu = 0;
-    // --- overlays
-    int configMenu = 0;
-    int creditsMenu = 0;
-    int langMenu = 0;
-    int exitMenu = 0;
-    int dailyMenu = 0;
-    int buyEpMenu = 0;
-    int buySkinMenu = 0;
-    int infoMenu = 0;
+    // --- the screen shown and the popup over it
+    MenuScreen screen = MenuScreen::Main;
+    MenuOverlay overlay = MenuOverlay::None;
+    // the popup over the screen is one of these
+    bool overlayAmong(std::initializer_list<MenuOverlay> any) const;
+    // the settings popup is open, on its list or on its credits page
+    bool settingsOpen() const { return overlayAmong({MenuOverlay::Settings, MenuOverlay::Credits}); }
+    // the screens under the bottom bar: the main menu, the episode select and the level select
+    bool bottomBarShown() const;
+    // a popup that shows the banner is open (the shop's info popup shows none)
+    bool bannerPopupOpen() const;
+    void openOverlay(MenuOverlay o) { overlay = o; }
+    // closes the popup when it is the one open
+    void closeOverlay(MenuOverlay o);
+
+    // --- each screen's own state
+    MainMenuState mainScreen;          // menu_main.cpp
+    EpisodeSelectState episodeSelect;  // menu_episodes.cpp, menu_episode_buy.cpp
+    LevelSelectState levelSelect;      // menu_levels.cpp
+    ShopState shop;                    // menu_shop.cpp and the shop's package
+    AchievementsState achievements;    // menu_achievements.cpp
 
     int menuReward = 0;   // an egg flight drawn by the menu runs (quit review reward, shop)
     int levelLoad = 0;    // a level is being started from a tile: the black cover is drawn
-    int taps = 0;         // presses on the main menu's title area
-    int episodeSel = -1;  // pressed episode card
-    int levelSel = -1;    // pressed level tile
     double middlex = 0, middley = 0;
     bool backdropShown = true;   // the menu's backdrop under every screen
     game::EggFlight eggFlight;   // the menu's own egg flights
-
-    // --- episode select (menu_episodes.cpp)
-    std::array<int, game::kEpisodes> groupStars{};
-    std::array<int, game::kEpisodes> groupEgg{};
-    ScrollState cardRow;          // `scroll`, `scrollX` (offset), `scrollDif` of the card row
-    int scrollNum = game::kEpisodes;
-    int episodeBuy = -1;          // the episode the buy popup offers, -1 eggs short
-    // --- level select (menu_levels.cpp)
-    std::array<int, game::kLevelsPerEpisode> levelEgg{};
-    std::string bgSprite;         // `levelBackground` of the episode's board style
 
     // --- popup lists (menu_settings.cpp)
     PopupList popup;
@@ -101,15 +146,7 @@ public:
     ListGeometry listGeometry;    // `scrollNum2`, `area_*`, `scroll_scale` and the thumb
     rt::SurfaceId area_surface = rt::kNoSurface;
 
-    // --- shop (menu_shop.cpp; the shop's package fills in its tabs and popups)
-    int shopTab = 0;
-    int skinBuy = 0;
-    int bonusGet = 0;
-    int shopSkinCycle = 0;
-    double shopListLeft = 0;      // the skins list's left edge, by the shop's opener
-
-    // --- buttons
-    Button playButton, achButton, leaderButton, shopButton, statsButton, titleArea;   // main menu
+    // --- buttons of more than one screen
     Button settingsButton, languageButton, eggCounterButton;                          // bottom bar
     Button quitCancel, quitConfirm, quitReview;                                        // quit popup
     Button backButton, topRightButton;   // full-screen screens' top corners
@@ -225,11 +262,6 @@ private:
     // (menu_shop.cpp, shop_skins.cpp, shop_eggs.cpp, shop_popups.cpp, menu_daily.cpp,
     //  menu_stats.cpp, menu_achievements.cpp, full_list_drawing.cpp)
 public:
-    // shop: the skins tab's ad-removal row and cards, the eggs tab's rows, the info popup
-    Button adFreeRow;
-    std::array<Button, 6> skinCards;
-    std::array<Button, 6> bonusRows;
-    Button infoClose;
     // An egg flight of the shop (a bonus row's or a rewarded video's) is over: the shop's
     // input is free again and the bonus achievement is tested.
     void endShopFlight();
@@ -255,10 +287,7 @@ public:
     // the payout in the frame the wheel has come to rest (tests call it on a set angle)
     void dailyPayout();
 
-    // achievements (built by `achSetup` when the screen opens)
-    int achTab = 0;
-    std::array<int, 3> iTotal{42, 18, 6};
-    game::AchievementLists achLists;   // `ach`, `achCompNum`, `achStat`, `achPerc`
+    // achievements
     void selectAchTab(int tab);
 
 private:

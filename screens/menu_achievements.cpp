@@ -35,29 +35,28 @@ std::string wholeNumber(double v) { return std::to_string(std::llround(std::floo
 }  // namespace
 
 void Menu::openAchievements() {
-    achMenu = 1;
+    screen = MenuScreen::Achievements;
     game::globals().prevMenu = 0;
     backButton.pressed = topRightButton.pressed = 0;
-    iTotal = {42, 18, 6};
-    achTab = 0;
+    achievements.iTotal = {42, 18, 6};
+    achievements.achTab = 0;
     openFullList(achievementsList(view(), 0));
     // merges the achievement texts into the language; leaving the screen drops them again
-    achLists = game::achSetup();
+    achievements.achLists = game::achSetup();
 }
 
 void Menu::closeAchievements() {
-    achMenu = 0;
     closeFullList();
-    achLists = game::AchievementLists{};
+    achievements.achLists = game::AchievementLists{};
     const game::XltHandle old = game::globals().language;
     game::language(game::saveInfo().text(save::kLanguage));
     if (old != game::kXltNone && old != game::globals().language) game::xlt_lang_destroy(old);
 }
 
 void Menu::selectAchTab(int tab) {
-    if (tab < 0 || tab > 2 || tab == achTab) return;
+    if (tab < 0 || tab > 2 || tab == achievements.achTab) return;
     playClick(world());
-    achTab = tab;
+    achievements.achTab = tab;
     // the new tab starts at its top; the list's motion of the old one stops
     listGeometry = achievementsList(view(), tab);
     list = ScrollState{};
@@ -67,7 +66,7 @@ void Menu::selectAchTab(int tab) {
 }
 
 void Menu::achStep(const PointerFrame& p) {
-    if (!achMenu) return;
+    if (screen != MenuScreen::Achievements) return;
     Button* fired = updateButtons({&backButton, &topRightButton}, p);
     if (fired == &backButton) {
         playEscape(world());
@@ -100,7 +99,7 @@ void Menu::achStep(const PointerFrame& p) {
 }
 
 void Menu::achDraw() {
-    if (!achMenu) return;
+    if (screen != MenuScreen::Achievements) return;
     rt::Graphics& g = world().graphics();
     g.drawRect(viewLeft(), viewTop() + 220, viewRight(), viewBottom(), colors::kPanelBody);
     drawTitleBanner(tx("ach1"));
@@ -117,12 +116,12 @@ void Menu::achDraw() {
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     for (int t = 0; t < 3; ++t) {
         const double x = middlex + kTabDx * (t - 1), T = viewTop();
-        const bool current = t == achTab;
+        const bool current = t == achievements.achTab;
         const rt::Color ink = current ? colors::kPanelTitle : colors::kInk;
         g.drawSprite(tab, current ? 1 : 0, x, T + 184);
         rt::drawTextInBox(g, box::achTab, x, T + 170, tx(labels[t]), ink);
-        const std::string count = std::to_string(achLists.achCompNum[static_cast<std::size_t>(t)]) + "/" +
-                                  std::to_string(iTotal[static_cast<std::size_t>(t)]);
+        const std::string count = std::to_string(achievements.achLists.achCompNum[static_cast<std::size_t>(t)]) + "/" +
+                                  std::to_string(achievements.iTotal[static_cast<std::size_t>(t)]);
         g.drawText(x, T + 203, count, ink, 1, 0.55, 0.55);
     }
     achPageDraw();
@@ -130,7 +129,7 @@ void Menu::achDraw() {
 
 void Menu::achPageDraw() {
     if (!beginListSurface()) return;
-    const auto& rows = achLists.ach[static_cast<std::size_t>(achTab)];
+    const auto& rows = achievements.achLists.ach[static_cast<std::size_t>(achievements.achTab)];
     // every row that meets the list area
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const double y = 118 + kRowPitch * i + list.offset;
@@ -143,15 +142,17 @@ void Menu::achPageDraw() {
 
 void Menu::achRowDraw(int row, double y) {
     rt::Graphics& g = world().graphics();
-    const game::AchievementRow& r = achLists.ach[static_cast<std::size_t>(achTab)][static_cast<std::size_t>(row)];
+    const game::AchievementRow& r =
+        achievements.achLists.ach[static_cast<std::size_t>(achievements.achTab)][static_cast<std::size_t>(row)];
     const int n = r.n;
     const auto idx = static_cast<std::size_t>(n);
     g.drawSprite(g.sprite("spr_ach1"), 0, 572, y);
-    const int frame = std::clamp(static_cast<int>(std::floor(achLists.achPerc[idx])), 0, 16);
+    const int frame = std::clamp(static_cast<int>(std::floor(achievements.achLists.achPerc[idx])), 0, 16);
     g.drawSprite(g.sprite("spr_ach2"), frame, 120, y);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     if (frame < 16) {
-        const std::string progress = wholeNumber(achLists.achStat[idx]) + "/" + std::to_string(game::achSteps(n));
+        const std::string progress =
+            wholeNumber(achievements.achLists.achStat[idx]) + "/" + std::to_string(game::achSteps(n));
         const double w = std::max(1.0, g.textWidth(progress));
         const double scale = std::min(1.0, std::max(0.4, 100 / w));
         g.drawText(120, y, progress, colors::kInk, 1, scale, scale);

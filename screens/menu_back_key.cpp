@@ -9,55 +9,53 @@
 namespace screens {
 
 void Menu::backKey() {
-    if (dailyMenu) return;
+    if (overlay == MenuOverlay::DailyWheel) return;
     auto closed = [this](const char* action) {
         playEscape(world());
         game::sendAnalytics("BACK BUT", action);
     };
-    if (langMenu) {
+    if (overlay == MenuOverlay::Language) {
         closeLanguages("BACK BUT", "LANG");
-    } else if (buyEpMenu) {
-        buyEpMenu = 0;
+    } else if (overlay == MenuOverlay::EpisodeBuy) {
+        closeOverlay(MenuOverlay::EpisodeBuy);
         game::bannerPopupClosed();
         closed("BUY EPI");
-    } else if (buySkinMenu) {
-        buySkinMenu = 0;
+    } else if (overlay == MenuOverlay::SkinBuy) {
+        closeOverlay(MenuOverlay::SkinBuy);
         game::bannerPopupClosed();
         closed("BUY SKIN");
-    } else if (configMenu && creditsMenu) {
-        creditsMenu = 0;
+    } else if (overlay == MenuOverlay::Credits) {
+        overlay = MenuOverlay::Settings;
         closed("CREDITS");
-    } else if (configMenu) {
+    } else if (settingsOpen()) {
         closeSettings("BACK BUT", "CONFIG");
-    } else if (statsMenu) {
+    } else if (screen == MenuScreen::Statistics) {
         closeStatistics();
         openMainMenu(true);
         closed("STATS");
-    } else if (achMenu) {
+    } else if (screen == MenuScreen::Achievements) {
         closeAchievements();
         openMainMenu(true);
         closed("ACH");
-    } else if (shopMenu && menuReward) {
+    } else if (screen == MenuScreen::Shop && menuReward) {
         // the shop's egg flight runs: nothing
-    } else if (shopMenu && infoMenu) {
-        infoMenu = 0;
+    } else if (screen == MenuScreen::Shop && overlay == MenuOverlay::ShopInfo) {
+        closeOverlay(MenuOverlay::ShopInfo);
         game::bannerPopupClosed();
         closed("INFO MENU");
-    } else if (shopMenu) {
+    } else if (screen == MenuScreen::Shop) {
         closed("SHOP");
         leaveShop(true);
-    } else if (levelMenu) {
-        levelMenu = 0;
+    } else if (screen == MenuScreen::LevelSelect) {
         openEpisodeSelect();
         closed("LEVEL");
-    } else if (episodeMenu) {
-        episodeMenu = 0;
+    } else if (screen == MenuScreen::EpisodeSelect) {
         openMainMenu(true);
         closed("EPISODE");
-    } else if (exitMenu && menuReward) {
+    } else if (overlay == MenuOverlay::Quit && menuReward) {
         // the review reward flies: nothing
-    } else if (exitMenu) {
-        exitMenu = 0;
+    } else if (overlay == MenuOverlay::Quit) {
+        closeOverlay(MenuOverlay::Quit);
         game::bannerPopupClosed();
         closed("EXIT");
     } else {

@@ -12,8 +12,9 @@
 namespace screens {
 
 bool Menu::bottomBarTakesInput() const {
-    if (!(mainMenu || episodeMenu || levelMenu)) return false;
-    return !(configMenu || langMenu || exitMenu || dailyMenu || buyEpMenu || infoMenu);
+    if (!bottomBarShown()) return false;
+    return !overlayAmong({MenuOverlay::Settings, MenuOverlay::Credits, MenuOverlay::Language, MenuOverlay::Quit,
+                          MenuOverlay::DailyWheel, MenuOverlay::EpisodeBuy, MenuOverlay::ShopInfo});
 }
 
 void Menu::bottomBarStep(const PointerFrame& p) {
@@ -30,15 +31,12 @@ void Menu::bottomBarStep(const PointerFrame& p) {
     } else {
         game::sendAnalytics("MAIN MENU", "SHOP MENU SELECT");
         game::Globals& g = game::globals();
-        if (mainMenu) {
+        if (screen == MenuScreen::Main) {
             g.prevMenu = 0;
-            mainMenu = 0;
-        } else if (episodeMenu) {
+        } else if (screen == MenuScreen::EpisodeSelect) {
             g.prevMenu = 1;
-            episodeMenu = 0;
         } else {
             g.prevMenu = 2;
-            levelMenu = 0;
             backdropShown = true;
         }
         openShop(1, viewLeft() + g.extraWidth);

@@ -41,16 +41,16 @@ std::int64_t nowSeconds(const rt::World& world) {
 void Menu::dailyOpeningTest() {
     dailyReward = 0;
     save::SaveMap& save = game::saveInfo();
-    const bool due = save.num(save::kLaunched) > 1 && save.num(save::kTodaysDaily) == 0 && game::globals().dailyCan == 1 &&
-                     game::networkConnected();
+    const bool due = save.num(save::kLaunched) > 1 && save.num(save::kTodaysDaily) == 0 &&
+                     game::globals().dailyCan == 1 && game::networkConnected();
     if (!due) {
-        dailyMenu = 0;
+        closeOverlay(MenuOverlay::DailyWheel);
         return;
     }
     // reaches the file with the next save, normally the payout's
     save.set(save::kTodaysDaily, rt::Value(1));
     save.set(save::kDailyTime, rt::Value(game::dateTimeFromUnix(nowSeconds(world()))));
-    dailyMenu = 1;
+    openOverlay(MenuOverlay::DailyWheel);
     dailyAlpha = 1;
     dailyRot1 = 0;
     dailyRot2 = world().random().irandomRange(0, 359);
@@ -63,7 +63,7 @@ void Menu::dailyOpeningTest() {
 }
 
 void Menu::dailyStep(const PointerFrame& p) {
-    if (!dailyMenu) return;
+    if (overlay != MenuOverlay::DailyWheel) return;
     if (spin) {
         if (spinSpeed > 0) {
             const double slowDown = world().random().randomRange(0.2, 0.5);
@@ -109,7 +109,7 @@ void Menu::dailyTimer(MenuTimer t) {
                 arm(MenuTimer::WheelFade, 1);
                 break;
             }
-            dailyMenu = 0;
+            closeOverlay(MenuOverlay::DailyWheel);
             if (game::globals().release == 1)
                 game::push_set("my_push", tx("push"), tx("push2"), game::nextReminderTime(nowSeconds(world())));
             break;
@@ -132,7 +132,7 @@ void Menu::dailyFlightFrame() {
 }
 
 void Menu::dailyDraw() {
-    if (!dailyMenu) return;
+    if (overlay != MenuOverlay::DailyWheel) return;
     rt::Graphics& g = world().graphics();
     const double cx = middlex, cy = middley, a = dailyAlpha;
     drawVeil(std::max(0.0, a - 0.16));
@@ -158,7 +158,7 @@ void Menu::dailyDraw() {
         rt::drawTextInBox(g, box::wheelCentre, cx, cy, tx("men15"), colors::kDarkGrey, a);
     }
     // the counter the eggs fly to stays in sight while they land
-    if ((dailyGet || dailyOver) && (mainMenu || episodeMenu || levelMenu)) drawEggCounter();
+    if ((dailyGet || dailyOver) && bottomBarShown()) drawEggCounter();
     dailyFlightFrame();
 }
 

@@ -20,32 +20,31 @@
 namespace screens {
 
 void Menu::openEpisodeBuy(int episode) {
-    episodeSel = -1;
-    buyEpMenu = 1;
+    episodeSelect.episodeSel = -1;
+    openOverlay(MenuOverlay::EpisodeBuy);
     buyLeft.pressed = buyRight.pressed = 0;
     game::bannerPopupOpened();
     const int cost = episodeCosts(episode).value_or(0);
-    episodeBuy = game::saveInfo().num(save::kEggs) >= cost ? episode : -1;
+    episodeSelect.episodeBuy = game::saveInfo().num(save::kEggs) >= cost ? episode : -1;
 }
 
 void Menu::episodeBuyStep(const PointerFrame& p) {
     Button* fired = updateButtons({&buyLeft, &buyRight}, p);
     if (!fired) return;
     playClick(world());
-    buyEpMenu = 0;
+    closeOverlay(MenuOverlay::EpisodeBuy);
     game::bannerPopupClosed();
     if (fired == &buyLeft) {
         game::sendAnalytics("EPISODE SELECT", "BUY EPISODE CLOSE");
         return;
     }
-    if (episodeBuy < 0) {
-        episodeMenu = 0;
+    if (episodeSelect.episodeBuy < 0) {
         game::globals().prevMenu = 1;
         openShop(1, viewLeft() + game::globals().extraWidth);
         game::sendAnalytics("EPISODE SELECT", "BUY EPISODE GO SHOP");
         return;
     }
-    const int n = episodeBuy;
+    const int n = episodeSelect.episodeBuy;
     const int cost = episodeCosts(n).value_or(0);
     game::sendAnalytics("EPISODE SELECT", "BUY EPISODE " + std::to_string(n));
     // the unlock and the lower balance reach the file in one save
@@ -63,15 +62,15 @@ void Menu::episodeBuyDraw() {
     const double cx = middlex, cy = middley;
     drawVeil(0.84);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
-    const bool short_ = episodeBuy < 0;
+    const bool short_ = episodeSelect.episodeBuy < 0;
     if (short_) {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 150, tx("men12"), colors::kPanelTitle);
         rt::drawTextInBox(g, box::buyShortText, cx, cy, tx("men13"), colors::kPanelTitle);
     } else {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 200, tx("men10"), colors::kPanelTitle);
-        g.drawSprite(g.sprite("spr_level1"), episodeBuy, cx, cy - 100);
-        drawPriceLine(cy, "'" + tx("title") + " " + std::to_string(episodeBuy + 1) + "' " + tx("men11"),
-                      episodeCosts(episodeBuy).value_or(0), "spr_main10");
+        g.drawSprite(g.sprite("spr_level1"), episodeSelect.episodeBuy, cx, cy - 100);
+        drawPriceLine(cy, "'" + tx("title") + " " + std::to_string(episodeSelect.episodeBuy + 1) + "' " + tx("men11"),
+                      episodeCosts(episodeSelect.episodeBuy).value_or(0), "spr_main10");
     }
     auto button = [&](const char* sprite, double x, const Button& b, const std::string& label) {
         const rt::SpriteId s = g.sprite(sprite);

@@ -39,33 +39,32 @@ std::string twoDigits(int n) {
 void Menu::countLevelEggs() {
     const int group = game::globals().group;
     for (int l = 0; l < game::kLevelsPerEpisode; ++l)
-        levelEgg[static_cast<std::size_t>(l)] = levelHasEggsLeft(group, l) ? 1 : 0;
+        levelSelect.levelEgg[static_cast<std::size_t>(l)] = levelHasEggsLeft(group, l) ? 1 : 0;
 }
 
 void Menu::openLevelSelect(int episode) {
     game::globals().group = episode;
     game::sendAnalytics("EPISODE SELECT", "EPISODE " + std::to_string(episode));
-    episodeMenu = 0;
-    levelMenu = 1;
-    episodeSel = -1;
+    screen = MenuScreen::LevelSelect;
+    episodeSelect.episodeSel = -1;
     backdropShown = false;
-    bgSprite = levelBackground(episode % 6).value_or("");
+    levelSelect.bgSprite = levelBackground(episode % 6).value_or("");
     countLevelEggs();
 }
 
 void Menu::levelStep(const PointerFrame& p) {
-    if (!levelMenu || configMenu || langMenu || dailyMenu) return;
+    if (screen != MenuScreen::LevelSelect) return;
+    if (overlayAmong({MenuOverlay::Settings, MenuOverlay::Credits, MenuOverlay::Language, MenuOverlay::DailyWheel}))
+        return;
     Button* fired = updateButtons({&backButton, &topRightButton}, p);
     if (fired == &backButton) {
         playEscape(world());
         game::sendAnalytics("LEVEL SELECT", "BACK");
-        levelMenu = 0;
         openEpisodeSelect();
     } else if (fired == &topRightButton) {
         playClick(world());
         game::globals().prevMenu = 2;
         game::sendAnalytics("LEVEL SELECT", "SHOP");
-        levelMenu = 0;
         backdropShown = true;
         openShop(0, viewLeft());
     }
@@ -80,7 +79,7 @@ void Menu::startLevelFromTile(int l) {
     playClick(world());
     game::globals().level = l;
     game::sendAnalytics("LEVEL SELECT", "EPISODE " + std::to_string(group) + " LEVEL " + std::to_string(l));
-    levelSel = -1;
+    levelSelect.levelSel = -1;
     if (!startLevel(world(), LevelStartKind::FromTile)) {
         levelLoad = 0;
         playSound(world(), "snd_menuMusic", 8, true);
@@ -97,7 +96,7 @@ void Menu::levelTile(int l, const PointerFrame& p, bool takesInput) {
     const bool open = levelOpen(group, l);
     const rt::SpriteId tile = g.sprite("spr_level8");
     const int shape = tileShape(l);
-    const bool egg = levelEgg[static_cast<std::size_t>(l)] != 0;
+    const bool egg = levelSelect.levelEgg[static_cast<std::size_t>(l)] != 0;
 
     g.drawSprite(tile, shape * 2 + (open ? 1 : 0), x, y);
     if (open) {
@@ -108,28 +107,29 @@ void Menu::levelTile(int l, const PointerFrame& p, bool takesInput) {
         g.drawText(x, y, twoDigits(l + 1), colors::kDarkGrey, 0.5, 0.9, 0.9);
         if (egg) g.drawSprite(g.sprite("spr_level6"), 0, x + 57, y - 32, 1, 1, 0, rt::Color::white(), 0.45);
     }
-    if (levelSel == l) g.drawSprite(tile, shape * 2 + 1, x, y, 1, 1, 0, rt::Color::white(), 0.5);
+    if (levelSelect.levelSel == l) g.drawSprite(tile, shape * 2 + 1, x, y, 1, 1, 0, rt::Color::white(), 0.5);
 
     if (!takesInput || !open) return;
     const Rect rect = Rect::around(x, y, 79, 62);
-    if (p.pressed && rect.contains(p.x, p.y)) levelSel = l;
-    if (levelSel == l && !rect.contains(p.x, p.y)) levelSel = -1;
-    if (p.released && levelSel == l) {
-        levelSel = -1;
+    if (p.pressed && rect.contains(p.x, p.y)) levelSelect.levelSel = l;
+    if (levelSelect.levelSel == l && !rect.contains(p.x, p.y)) levelSelect.levelSel = -1;
+    if (p.released && levelSelect.levelSel == l) {
+        levelSelect.levelSel = -1;
         startLevelFromTile(l);
     }
 }
 
 void Menu::levelDraw(const PointerFrame& p) {
-    if (!levelMenu) return;
+    if (screen != MenuScreen::LevelSelect) return;
     rt::Graphics& g = world().graphics();
     const rt::Display& d = world().display();
-    const rt::SpriteId bg = g.sprite(bgSprite);
+    const rt::SpriteId bg = g.sprite(levelSelect.bgSprite);
     g.drawSprite(bg, 0, middlex, middley, d.viewWidth() / std::max(1, g.spriteWidth(bg)),
                  d.viewHeight() / std::max(1, g.spriteHeight(bg)));
     const rt::SpriteId band = g.sprite("spr_level7");
     g.drawSprite(band, 0, middlex, middley - 215 + 431.0 / 2, d.viewWidth() / std::max(1, g.spriteWidth(band)), 1);
-    const bool takesInput = !configMenu && !langMenu && !dailyMenu;
+    const bool takesInput =
+        !overlayAmong({MenuOverlay::Settings, MenuOverlay::Credits, MenuOverlay::Language, MenuOverlay::DailyWheel});
     for (int l = 0; l < game::kLevelsPerEpisode; ++l) {
         levelTile(l, p, takesInput);
         if (!alive()) return;

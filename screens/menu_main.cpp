@@ -18,34 +18,38 @@
 namespace screens {
 
 void Menu::openMainMenu(bool resetTaps) {
-    mainMenu = 1;
-    if (resetTaps) taps = 0;
+    screen = MenuScreen::Main;
+    if (resetTaps) mainScreen.taps = 0;
 }
 
 void Menu::mainStep(const PointerFrame& p) {
-    if (!mainMenu || configMenu || langMenu || exitMenu || dailyMenu) return;
-    Button* first = pressFirst({&playButton, &achButton, &leaderButton, &shopButton, &statsButton, &titleArea}, p);
-    if (first == &titleArea) {
+    if (screen != MenuScreen::Main) return;
+    if (overlayAmong({MenuOverlay::Settings, MenuOverlay::Credits, MenuOverlay::Language, MenuOverlay::Quit,
+                      MenuOverlay::DailyWheel}))
+        return;
+    Button* first = pressFirst({&mainScreen.playButton, &mainScreen.achButton, &mainScreen.leaderButton,
+                                &mainScreen.shopButton, &mainScreen.statsButton, &mainScreen.titleArea},
+                               p);
+    if (first == &mainScreen.titleArea) {
         // the title acts on the press itself
-        titleArea.pressed = 0;
-        if (++taps == 3) {
+        mainScreen.titleArea.pressed = 0;
+        if (++mainScreen.taps == 3) {
             startBonusLevel();
             return;
         }
     }
-    for (Button* b : {&playButton, &achButton, &leaderButton, &shopButton, &statsButton}) {
+    for (Button* b : {&mainScreen.playButton, &mainScreen.achButton, &mainScreen.leaderButton, &mainScreen.shopButton,
+                      &mainScreen.statsButton}) {
         b->track(p);
         if (!b->release(p)) continue;
         playClick(world());
-        if (b == &playButton) {
+        if (b == &mainScreen.playButton) {
             game::sendAnalytics("MAIN MENU", "PLAY SELECT");
-            mainMenu = 0;
             openEpisodeSelect();
-        } else if (b == &achButton) {
+        } else if (b == &mainScreen.achButton) {
             game::sendAnalytics("MAIN MENU", "ACH MENU SELECT");
-            mainMenu = 0;
             openAchievements();
-        } else if (b == &leaderButton) {
+        } else if (b == &mainScreen.leaderButton) {
             if (game::onlineSignedIn()) {
                 game::sendAnalytics("MAIN MENU", "STORE LEADERBOARDS");
                 game::services().online->showLeaderboards();
@@ -53,14 +57,12 @@ void Menu::mainStep(const PointerFrame& p) {
                 game::sendAnalytics("MAIN MENU", "LEADERBOARD LOGIN");
                 game::onlineSignIn();
             }
-        } else if (b == &shopButton) {
+        } else if (b == &mainScreen.shopButton) {
             game::globals().prevMenu = 0;
             game::sendAnalytics("MAIN MENU", "SHOP MENU SELECT");
-            mainMenu = 0;
             openShop(0, viewLeft() + game::globals().extraWidth);
         } else {
             game::sendAnalytics("MAIN MENU", "STATS MENU SELECT");
-            mainMenu = 0;
             openStatistics();
         }
         return;
@@ -77,7 +79,7 @@ void Menu::startBonusLevel() {
         g.bonus = 0;
         g.group = group;
         g.level = level;
-        taps = 0;
+        mainScreen.taps = 0;
         return;
     }
     if (game::grantAchievement(65))
@@ -88,7 +90,7 @@ void Menu::startBonusLevel() {
 }
 
 void Menu::mainDraw() {
-    if (!mainMenu) return;
+    if (screen != MenuScreen::Main) return;
     rt::Graphics& g = world().graphics();
     const double cx = middlex, cy = middley;
     g.drawSprite(g.sprite("spr_main5"), 0, cx, cy - 201);
@@ -99,11 +101,11 @@ void Menu::mainDraw() {
         int frame;
     };
     const int serviceFrame = game::globals().release == 2 ? 1 : 0;
-    const Item items[] = {{"spr_main1", cx - 477, &achButton, 0},
-                          {"spr_main2", cx - 259, &leaderButton, serviceFrame},
-                          {"spr_main3", cx + 259, &shopButton, 0},
-                          {"spr_main4", cx + 477, &statsButton, 0},
-                          {"spr_main0", cx, &playButton, 0}};
+    const Item items[] = {{"spr_main1", cx - 477, &mainScreen.achButton, 0},
+                          {"spr_main2", cx - 259, &mainScreen.leaderButton, serviceFrame},
+                          {"spr_main3", cx + 259, &mainScreen.shopButton, 0},
+                          {"spr_main4", cx + 477, &mainScreen.statsButton, 0},
+                          {"spr_main0", cx, &mainScreen.playButton, 0}};
     for (const Item& it : items) {
         const rt::SpriteId s = g.sprite(it.sprite);
         g.drawSprite(s, it.frame, it.x, cy);

@@ -33,17 +33,17 @@ bool allBonusRowsDone() {
 
 void Menu::openQuitPopup() {
     game::bannerPopupOpened();
-    exitMenu = 1;
+    openOverlay(MenuOverlay::Quit);
     quitCancel.pressed = quitConfirm.pressed = quitReview.pressed = 0;
 }
 
 void Menu::quitStep(const PointerFrame& p) {
-    if (!exitMenu || menuReward) return;
+    if (overlay != MenuOverlay::Quit || menuReward) return;
     const bool reviewOffered = game::saveInfo().num(save::bonusKey(4)) == 0;
     Button* fired = reviewOffered ? updateButtons({&quitCancel, &quitConfirm, &quitReview}, p)
                                   : updateButtons({&quitCancel, &quitConfirm}, p);
     if (fired == &quitCancel) {
-        exitMenu = 0;
+        closeOverlay(MenuOverlay::Quit);
         game::bannerPopupClosed();
         playEscape(world());
         game::sendAnalytics("EXIT MENU", "CANCEL");
@@ -79,7 +79,7 @@ void Menu::reviewFlightFrame() {
 }
 
 void Menu::quitDraw() {
-    if (!exitMenu) return;
+    if (overlay != MenuOverlay::Quit) return;
     rt::Graphics& g = world().graphics();
     const double cx = middlex, cy = middley;
     drawVeil(0.84);

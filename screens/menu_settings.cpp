@@ -14,14 +14,13 @@
 namespace screens {
 
 void Menu::openSettings() {
-    configMenu = 1;
-    creditsMenu = 0;
+    openOverlay(MenuOverlay::Settings);
     popup.open(PopupListKind::Settings, ListHost::Menu, view(), world().graphics());
     game::bannerPopupOpened();
 }
 
 void Menu::openLanguages() {
-    langMenu = 1;
+    openOverlay(MenuOverlay::Language);
     popup.open(PopupListKind::Languages, ListHost::Menu, view(), world().graphics());
     lang = game::getLangNum().value_or(-1);
     game::bannerPopupOpened();
@@ -30,8 +29,7 @@ void Menu::openLanguages() {
 void Menu::closeSettings(const char* category, const char* action) {
     playEscape(world());
     popup.close(world().graphics());
-    configMenu = 0;
-    creditsMenu = 0;
+    if (settingsOpen()) overlay = MenuOverlay::None;
     game::bannerPopupClosed();
     game::sendAnalytics(category, action);
     game::saveSave();
@@ -40,42 +38,42 @@ void Menu::closeSettings(const char* category, const char* action) {
 void Menu::closeLanguages(const char* category, const char* action) {
     playEscape(world());
     popup.close(world().graphics());
-    langMenu = 0;
+    closeOverlay(MenuOverlay::Language);
     game::bannerPopupClosed();
     game::saveSave();
     game::sendAnalytics(category, action);
 }
 
 void Menu::settingsStep(const PointerFrame& p) {
-    if (!configMenu) return;
+    if (!settingsOpen()) return;
     if (p.pressed && popup.outsidePanel(p.x, p.y)) {
         closeSettings("CONFIG SELECT", "CLOSE");
         return;
     }
     if (popup.closeButton.update(p)) {
-        if (creditsMenu) {
+        if (overlay == MenuOverlay::Credits) {
             playEscape(world());
-            creditsMenu = 0;
+            overlay = MenuOverlay::Settings;
             game::sendAnalytics("CONFIG SELECT", "CREDITS CLOSE");
         } else {
             closeSettings("CONFIG SELECT", "CLOSE");
         }
         return;
     }
-    if (creditsMenu) return;
+    if (overlay == MenuOverlay::Credits) return;
     const PopupList::RowRelease released = popup.rowsInput(p);
     if (released.armedReleased) playClick(world());
     if (released.row >= 0) {
-        configActions(world(), released.row, creditsMenu);
+        if (configActions(world(), released.row)) overlay = MenuOverlay::Credits;
         game::sendAnalytics(popupHostStyle(ListHost::Menu).settingsCategory, "CLICKED " + std::to_string(released.row));
     }
-    if (creditsMenu) return;
+    if (overlay == MenuOverlay::Credits) return;
     const DragOutcome out = popup.scrollSub(p, false);
     if (out.arm != ScrollMotion::None) arm(kListTimers.timerOf(out.arm), 1);
 }
 
 void Menu::languageStep(const PointerFrame& p) {
-    if (!langMenu) return;
+    if (overlay != MenuOverlay::Language) return;
     if ((p.pressed && popup.outsidePanel(p.x, p.y)) || popup.closeButton.update(p)) {
         closeLanguages("LANG SELECT", "CLOSE");
         return;
@@ -88,16 +86,16 @@ void Menu::languageStep(const PointerFrame& p) {
 }
 
 void Menu::settingsDraw() {
-    if (!configMenu) return;
+    if (!settingsOpen()) return;
     rt::Graphics& g = world().graphics();
-    if (creditsMenu)
+    if (overlay == MenuOverlay::Credits)
         popup.drawCredits(g, popup.closeButton.pressed);
     else
         popup.draw(g, popup.closeButton.pressed, currentSettingsRows(), -1);
 }
 
 void Menu::languageDraw() {
-    if (!langMenu) return;
+    if (overlay != MenuOverlay::Language) return;
     popup.draw(world().graphics(), popup.closeButton.pressed, currentSettingsRows(), game::getLangNum().value_or(-1));
 }
 

@@ -46,28 +46,27 @@ void routeShopVideoReward(rt::World& world) {
 }  // namespace
 
 void Menu::openShop(int tab, double left) {
-    shopMenu = 1;
-    shopTab = tab;
-    shopListLeft = left;
+    screen = MenuScreen::Shop;
+    shop.shopTab = tab;
+    shop.shopListLeft = left;
     backButton.pressed = 0;
-    adFreeRow.pressed = 0;
-    for (Button& b : skinCards) b.pressed = 0;
-    for (Button& b : bonusRows) b.pressed = 0;
+    shop.adFreeRow.pressed = 0;
+    for (Button& b : shop.skinCards) b.pressed = 0;
+    for (Button& b : shop.bonusRows) b.pressed = 0;
     openFullList(shopSkinsList(view(), left));
     routeShopVideoReward(world());
 }
 
 void Menu::leaveShop(bool byBackKey) {
-    shopMenu = 0;
     closeFullList();
     switch (game::globals().prevMenu) {
         case 1:
             // as it was left: same card position, no recount
-            episodeMenu = 1;
+            screen = MenuScreen::EpisodeSelect;
             backdropShown = true;
             break;
         case 2:
-            levelMenu = 1;
+            screen = MenuScreen::LevelSelect;
             backdropShown = false;
             break;
         case 3:
@@ -82,12 +81,12 @@ void Menu::leaveShop(bool byBackKey) {
 }
 
 void Menu::shopStep(const PointerFrame& p) {
-    if (!shopMenu || dailyMenu) return;
-    if (buySkinMenu) {
+    if (screen != MenuScreen::Shop || overlay == MenuOverlay::DailyWheel) return;
+    if (overlay == MenuOverlay::SkinBuy) {
         shopPopupStep(p);
         return;
     }
-    if (infoMenu) {
+    if (overlay == MenuOverlay::ShopInfo) {
         infoPopupStep(p);
         return;
     }
@@ -104,12 +103,12 @@ void Menu::shopStep(const PointerFrame& p) {
         int chosen = -1;
         if (Rect{cx - 608, T + 155, cx - 16, T + 219}.contains(p.x, p.y)) chosen = 0;
         if (Rect{cx + 16, T + 155, cx + 608, T + 219}.contains(p.x, p.y)) chosen = 1;
-        if (chosen >= 0 && chosen != shopTab) {
+        if (chosen >= 0 && chosen != shop.shopTab) {
             playClick(world());
-            shopTab = chosen;
+            shop.shopTab = chosen;
         }
     }
-    if (shopTab == 0)
+    if (shop.shopTab == 0)
         skinsTabStep(p);
     else
         eggsTabStep(p);
@@ -117,10 +116,10 @@ void Menu::shopStep(const PointerFrame& p) {
 
 void Menu::shopDraw() {
     // a flight started on another screen still lands (it is drawn only on the eggs tab)
-    if (!(shopMenu && shopTab == 1) && !exitMenu) shopFlightFrame();
-    if (!shopMenu) return;
+    if (!(screen == MenuScreen::Shop && shop.shopTab == 1) && overlay != MenuOverlay::Quit) shopFlightFrame();
+    if (screen != MenuScreen::Shop) return;
     rt::Graphics& g = world().graphics();
-    shopSkinCycle = (shopSkinCycle + 1) % 10;
+    shop.shopSkinCycle = (shop.shopSkinCycle + 1) % 10;
     g.drawRect(viewLeft(), viewTop() + 220, viewRight(), viewBottom(), colors::kPanelBody);
     drawTitleBanner(tx("shop0"));
     drawBackButton();
@@ -133,25 +132,25 @@ void Menu::shopDraw() {
     const char* labels[] = {"shop1", "shop2"};
     for (int i = 0; i < 2; ++i) {
         const double x = middlex + (i == 0 ? -kTabDx : kTabDx), y = viewTop() + kTabY;
-        const bool current = i == shopTab;
+        const bool current = i == shop.shopTab;
         g.drawSprite(tab, current ? 1 : 0, x, y);
         rt::drawTextInBox(g, box::shopTab, x, y, tx(labels[i]), current ? colors::kPanelTitle : colors::kInk);
     }
-    if (shopTab == 0)
+    if (shop.shopTab == 0)
         skinsTabDraw();
     else
         eggsTabDraw();
-    if (buySkinMenu) shopPopupDraw();
-    if (infoMenu) infoPopupDraw();
+    if (overlay == MenuOverlay::SkinBuy) shopPopupDraw();
+    if (overlay == MenuOverlay::ShopInfo) infoPopupDraw();
 }
 
 void Menu::shopTimer() {
     // a bonus row's reward, one frame after its release: the flag and the eggs reach the
     // file in one save, so a quit in between can never pay the row twice
-    if (bonusGet < 1 || bonusGet > 5) return;
-    eggFlight.launch(kBonusReward, {viewLeft() + 62, viewTop() + 295 + 73.0 * bonusGet},
+    if (shop.bonusGet < 1 || shop.bonusGet > 5) return;
+    eggFlight.launch(kBonusReward, {viewLeft() + 62, viewTop() + 295 + 73.0 * shop.bonusGet},
                      {viewRight() - 240, viewTop() + 70}, 4, 4, game::FlightVariant::TenTen, world().random());
-    game::saveInfo().set(save::bonusKey(bonusGet), rt::Value(1));
+    game::saveInfo().set(save::bonusKey(shop.bonusGet), rt::Value(1));
     game::saveInfo().add(save::kEggs, kBonusReward);
     game::saveSave();
 }
@@ -159,7 +158,7 @@ void Menu::shopTimer() {
 bool Menu::startShopVideoFlight(int eggs) {
     if (menuReward) return false;
     menuReward = 1;
-    bonusGet = 0;
+    shop.bonusGet = 0;
     eggFlight.launch(eggs, {viewLeft() + 62, viewTop() + 295}, {viewRight() - 240, viewTop() + 70}, 4, 4,
                      game::FlightVariant::TenTen, world().random());
     return true;
@@ -167,7 +166,7 @@ bool Menu::startShopVideoFlight(int eggs) {
 
 void Menu::shopFlightFrame() {
     if (!menuReward || !eggFlight.active()) return;
-    if (shopMenu && shopTab == 1) {
+    if (screen == MenuScreen::Shop && shop.shopTab == 1) {
         eggFlight.drawFrame(world());
     } else {
         // not shown here, but every egg still reaches the counter

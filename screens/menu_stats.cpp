@@ -22,19 +22,18 @@ std::string statText(int row) { return std::to_string(std::llround(statDisplay(r
 }  // namespace
 
 void Menu::openStatistics() {
-    statsMenu = 1;
+    screen = MenuScreen::Statistics;
     game::globals().prevMenu = 0;
     backButton.pressed = 0;
     openFullList(statisticsList(view()));
 }
 
 void Menu::closeStatistics() {
-    statsMenu = 0;
     closeFullList();
 }
 
 void Menu::statsStep(const PointerFrame& p) {
-    if (!statsMenu) return;
+    if (screen != MenuScreen::Statistics) return;
     if (backButton.update(p)) {
         playEscape(world());
         game::sendAnalytics("STATS SELECT", "BACK");
@@ -46,7 +45,7 @@ void Menu::statsStep(const PointerFrame& p) {
 }
 
 void Menu::statsDraw() {
-    if (!statsMenu) return;
+    if (screen != MenuScreen::Statistics) return;
     world().graphics().drawRect(viewLeft(), viewTop() + 140, viewRight(), viewBottom(), colors::kPanelBody);
     drawTitleBanner(tx("stat0"));
     drawBackButton();

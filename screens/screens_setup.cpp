@@ -15,14 +15,13 @@ void registerScreens(rt::World& world) {
     game::ScreenLinks& links = game::screenLinks();
     links.quitPopupOpen = [w] {
         const Menu* m = Menu::find(*w);
-        return m && m->exitMenu == 1;
+        return m && m->overlay == MenuOverlay::Quit;
     };
     // the level screen's popups are added by the level screen, which keeps this answer
     auto levelPopups = links.bannerPopupOpen;
     links.bannerPopupOpen = [w, levelPopups] {
         if (const Menu* m = Menu::find(*w))
-            if (m->exitMenu || m->dailyMenu || m->langMenu || m->configMenu || m->buyEpMenu || m->buySkinMenu)
-                return true;
+            if (m->bannerPopupOpen()) return true;
         return levelPopups && levelPopups();
     };
 }

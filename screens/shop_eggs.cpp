@@ -30,11 +30,11 @@ bool rowDone(int i) { return i >= 1 && game::saveInfo().num(save::bonusKey(i)) =
 void Menu::eggsTabStep(const PointerFrame& p) {
     const double L = viewLeft(), T = viewTop();
     for (int i = 0; i < kRows; ++i)
-        bonusRows[static_cast<std::size_t>(i)].setRect(Rect{L + 32, T + rowY(i) - 31, L + 758, T + rowY(i) + 31});
+        shop.bonusRows[static_cast<std::size_t>(i)].setRect(Rect{L + 32, T + rowY(i) - 31, L + 758, T + rowY(i) + 31});
     PointerFrame q = p;
     if (q.pressed && !Rect{viewLeft(), listGeometry.areaY, viewRight(), viewBottom()}.contains(p.x, p.y))
         q.pressed = false;
-    auto& r = bonusRows;
+    auto& r = shop.bonusRows;
     Button* fired = updateButtons({&r[0], &r[1], &r[2], &r[3], &r[4], &r[5]}, q);
     if (!fired) return;
     const int i = static_cast<int>(fired - r.data());
@@ -43,7 +43,7 @@ void Menu::eggsTabStep(const PointerFrame& p) {
     if (i >= 1 && !rowDone(i)) {
         menuReward = 1;
         eggFlight.clear();
-        bonusGet = i;
+        shop.bonusGet = i;
         arm(MenuTimer::ShopReward, 1);
     }
     game::sendAnalytics("SHOP SELECT", "BONUS ACTION " + std::to_string(i));
@@ -57,12 +57,12 @@ void Menu::bonusActions(int row) {
         return;
     }
     if (game::globals().reward_loaded == 1) {
-        bonusGet = 0;
+        shop.bonusGet = 0;
         game::showRewardedVideo(0);
         return;
     }
-    infoMenu = 1;
-    infoClose.pressed = 0;
+    openOverlay(MenuOverlay::ShopInfo);
+    shop.infoClose.pressed = 0;
     game::bannerPopupOpened();
 }
 
@@ -73,9 +73,9 @@ void Menu::eggsTabDraw() {
     const rt::SpriteId row = g.sprite("spr_shop5"), icon = g.sprite("spr_shop6"), tick = g.sprite("spr_shop11");
     for (int i = 0; i < kRows; ++i) {
         const double y = T + rowY(i);
-        g.drawSprite(row, bonusRows[static_cast<std::size_t>(i)].pressed, L + 395, y);
+        g.drawSprite(row, shop.bonusRows[static_cast<std::size_t>(i)].pressed, L + 395, y);
         // the tick once the row's reward has landed
-        const bool flying = menuReward && bonusGet == i;
+        const bool flying = menuReward && shop.bonusGet == i;
         if (rowDone(i) && !flying) {
             g.drawSprite(tick, 0, L + 72, y);
         } else {

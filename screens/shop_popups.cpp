@@ -42,22 +42,22 @@ void Menu::shopPopupStep(const PointerFrame& p) {
     if (!fired) return;
     if (fired == &buyLeft) {
         playEscape(world());
-        buySkinMenu = 0;
+        closeOverlay(MenuOverlay::SkinBuy);
         game::bannerPopupClosed();
         game::sendAnalytics("SHOP SELECT", "BUY SKIN CLOSE");
         return;
     }
-    if (skinBuy == -1) {
+    if (shop.skinBuy == -1) {
         playClick(world());
-        buySkinMenu = 0;
-        shopTab = 1;
+        closeOverlay(MenuOverlay::SkinBuy);
+        shop.shopTab = 1;
         game::bannerPopupClosed();
         game::sendAnalytics("SHOP SELECT", "BUY SKIN GO SHOP");
-        skinBuy = 0;
-    } else if (skinBuy == 100) {
+        shop.skinBuy = 0;
+    } else if (shop.skinBuy == 100) {
         buyAdRemoval();
-    } else if (skinBuy >= 1 && skinBuy <= 5) {
-        buySkin(skinBuy);
+    } else if (shop.skinBuy >= 1 && shop.skinBuy <= 5) {
+        buySkin(shop.skinBuy);
     }
 }
 
@@ -73,10 +73,10 @@ void Menu::buyAdRemoval() {
     game::grantAchievement(64);
     game::saveSave();
     game::removeBannerForGood();
-    buySkinMenu = 0;
+    closeOverlay(MenuOverlay::SkinBuy);
     countDown(world(), kAdFreeCost);
     game::sendAnalytics("SHOP SELECT", "BOUGHT AD FREE EGGS");
-    skinBuy = 0;
+    shop.skinBuy = 0;
 }
 
 void Menu::buySkin(int n) {
@@ -87,7 +87,7 @@ void Menu::buySkin(int n) {
         return;
     }
     playClick(world());
-    buySkinMenu = 0;
+    closeOverlay(MenuOverlay::SkinBuy);
     save.add(save::kEggs, -cost);
     save.set(save::skinKey(n), rt::Value(1));
     if (allSkinsOwned()) game::grantAchievement(59);
@@ -97,7 +97,7 @@ void Menu::buySkin(int n) {
     game::bannerPopupClosed();
     countDown(world(), cost);
     game::sendAnalytics("SHOP SELECT", "BOUGHT SKIN " + std::to_string(n));
-    skinBuy = 0;
+    shop.skinBuy = 0;
 }
 
 void Menu::shopPopupDraw() {
@@ -109,18 +109,18 @@ void Menu::shopPopupDraw() {
     auto priceLine = [&](const std::string& name, int price) {
         drawPriceLine(cy, "'" + name + "' " + tx("men11"), price, "spr_level3");
     };
-    const bool short_ = skinBuy == -1;
+    const bool short_ = shop.skinBuy == -1;
     if (short_) {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 150, tx("men12"), colors::kPanelTitle);
         rt::drawTextInBox(g, box::buyShortText, cx, cy, tx("men13"), colors::kPanelTitle);
-    } else if (skinBuy == 100) {
+    } else if (shop.skinBuy == 100) {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 100, tx("shop3"), colors::kPanelTitle);
         priceLine(tx("shop3"), kAdFreeCost);
     } else {
         rt::drawTextInBox(g, box::veilTitle, cx, cy - 200, tx("men14"), colors::kPanelTitle);
-        const int frame = static_cast<int>(std::lround(shopSkinCycle / 2.0));
-        g.drawSprite(g.sprite(shopSkinShow(skinBuy).value_or("")), frame, cx, cy - 100, 1.4, 1.4);
-        priceLine(tx("skin" + std::to_string(skinBuy)), skinCost(skinBuy).value_or(0));
+        const int frame = static_cast<int>(std::lround(shop.shopSkinCycle / 2.0));
+        g.drawSprite(g.sprite(shopSkinShow(shop.skinBuy).value_or("")), frame, cx, cy - 100, 1.4, 1.4);
+        priceLine(tx("skin" + std::to_string(shop.skinBuy)), skinCost(shop.skinBuy).value_or(0));
     }
     auto button = [&](const char* sprite, double x, const Button& b, const std::string& label) {
         const rt::SpriteId s = g.sprite(sprite);
@@ -134,13 +134,13 @@ void Menu::shopPopupDraw() {
 
 void Menu::infoPopupStep(const PointerFrame& p) {
     const double cx = middlex, cy = middley;
-    infoClose.setRect(Rect{cx - 431, cy - 248, cx - 331, cy - 148});
+    shop.infoClose.setRect(Rect{cx - 431, cy - 248, cx - 331, cy - 148});
     // a press outside the panel closes it at once
     const bool outside = p.pressed && !Rect{cx - 450, cy - 260, cx + 450, cy + 260}.contains(p.x, p.y);
-    if (!outside && !infoClose.update(p)) return;
+    if (!outside && !shop.infoClose.update(p)) return;
     playEscape(world());
-    infoMenu = 0;
-    infoClose.pressed = 0;
+    closeOverlay(MenuOverlay::ShopInfo);
+    shop.infoClose.pressed = 0;
     game::bannerPopupClosed();
     game::sendAnalytics("SHOP SELECT", "INFO CLOSE");
 }
@@ -150,7 +150,7 @@ void Menu::infoPopupDraw() {
     const double cx = middlex, cy = middley;
     g.drawSprite(g.sprite("spr_comp4"), 0, cx + 9, cy + 9);
     g.drawSprite(g.sprite("spr_comp0"), 0, cx, cy);
-    g.drawSprite(g.sprite("spr_set1"), infoClose.pressed, cx - 381, cy - 198);
+    g.drawSprite(g.sprite("spr_set1"), shop.infoClose.pressed, cx - 381, cy - 198);
     g.setTextAlign(rt::HAlign::Center, rt::VAlign::Middle);
     rt::drawTextInBox(g, box::infoText, cx, cy, tx("err2"), colors::kInk);
 }

@@ -36,24 +36,24 @@ bool skinOwned(int n) { return game::saveInfo().num(save::skinKey(n)) == 1; }
 void Menu::skinsTabStep(const PointerFrame& p) {
     const double L = listGeometry.areaX, T = listGeometry.areaY, s = list.offset;
     const bool adFree = adsRemoved();
-    adFreeRow.setRect(Rect{L + 107, T + 34 + s, L + 803, T + 96 + s});
+    shop.adFreeRow.setRect(Rect{L + 107, T + 34 + s, L + 803, T + 96 + s});
     for (int n = 0; n < 6; ++n)
-        skinCards[static_cast<std::size_t>(n)].setRect(
+        shop.skinCards[static_cast<std::size_t>(n)].setRect(
             Rect::around(L + cardX(n), T + cardY(n) + s, kCardHalfW, kCardHalfH));
 
     // presses count only inside the list area; the first element that holds one takes it
     if (p.pressed && Rect{viewLeft(), T, viewRight(), viewBottom()}.contains(p.x, p.y)) {
-        bool taken = !adFree && adFreeRow.press(p);
+        bool taken = !adFree && shop.adFreeRow.press(p);
         const int equipped = equippedSkin();
         for (int n = 0; n < 6 && !taken; ++n)
-            if (n != equipped) taken = skinCards[static_cast<std::size_t>(n)].press(p);
+            if (n != equipped) taken = shop.skinCards[static_cast<std::size_t>(n)].press(p);
     }
-    if (adFree) adFreeRow.pressed = 0;
-    adFreeRow.track(p);
-    const bool adFired = adFreeRow.release(p) && !adFree;
+    if (adFree) shop.adFreeRow.pressed = 0;
+    shop.adFreeRow.track(p);
+    const bool adFired = shop.adFreeRow.release(p) && !adFree;
     int cardFired = -1;
     for (int n = 0; n < 6; ++n) {
-        Button& b = skinCards[static_cast<std::size_t>(n)];
+        Button& b = shop.skinCards[static_cast<std::size_t>(n)];
         b.track(p);
         if (b.release(p) && cardFired < 0) cardFired = n;
     }
@@ -64,8 +64,8 @@ void Menu::skinsTabStep(const PointerFrame& p) {
 
     // a drag of the list buys and equips nothing
     if (scrolling2(p).started) {
-        adFreeRow.pressed = 0;
-        for (Button& b : skinCards) b.pressed = 0;
+        shop.adFreeRow.pressed = 0;
+        for (Button& b : shop.skinCards) b.pressed = 0;
     }
 }
 
@@ -85,7 +85,7 @@ void Menu::skinCardReleased(int n) {
     // also when the card only equips
     game::bannerPopupOpened();
     playClick(world());
-    skinCards[static_cast<std::size_t>(n)].pressed = 0;
+    shop.skinCards[static_cast<std::size_t>(n)].pressed = 0;
     const std::string number = std::to_string(n);
     if (skinOwned(n)) {
         game::saveInfo().set(save::kSnakeSkin, rt::Value(n));
@@ -105,8 +105,8 @@ void Menu::skinCardReleased(int n) {
 }
 
 void Menu::openSkinBuy(int what) {
-    buySkinMenu = 1;
-    skinBuy = what;
+    openOverlay(MenuOverlay::SkinBuy);
+    shop.skinBuy = what;
     buyLeft.pressed = buyRight.pressed = 0;
 }
 
@@ -117,7 +117,7 @@ void Menu::skinsTabDraw() {
 
     if (!adsRemoved()) {
         const double y = 65 + s;
-        g.drawSprite(g.sprite("spr_shop1"), adFreeRow.pressed, 455, y);
+        g.drawSprite(g.sprite("spr_shop1"), shop.adFreeRow.pressed, 455, y);
         drawEggIcon(155, y);
         g.setTextAlign(rt::HAlign::Left, rt::VAlign::Middle);
         g.drawText(180, y, std::to_string(kAdFreeCost), colors::kInk, 1, 0.7, 0.7);
@@ -129,12 +129,12 @@ void Menu::skinsTabDraw() {
     }
 
     const rt::SpriteId card = g.sprite("spr_shop3"), picture = g.sprite("spr_shop4");
-    const int previewFrame = static_cast<int>(std::lround(shopSkinCycle / 2.0));
+    const int previewFrame = static_cast<int>(std::lround(shop.shopSkinCycle / 2.0));
     const int equipped = equippedSkin();
     for (int n = 0; n < 6; ++n) {
         const double x = cardX(n), y = cardY(n) + s;
         if (y + kCardHalfH < 0 || y - kCardHalfH > listGeometry.areaHeight) continue;
-        g.drawSprite(card, skinCards[static_cast<std::size_t>(n)].pressed, x, y);
+        g.drawSprite(card, shop.skinCards[static_cast<std::size_t>(n)].pressed, x, y);
         g.drawSprite(picture, n, x - 23, y);
         g.drawSprite(g.sprite(shopSkinShow(n).value_or("")), previewFrame, x - 23, y - 10);
         rt::drawTextInBox(g, box::skinName, x, y - 70, tx("skin" + std::to_string(n)), colors::kInk);

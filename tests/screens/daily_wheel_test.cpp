@@ -88,7 +88,7 @@ TEST_F(DailyWheel, TheOpeningRule) {
         device.online = c.online;
         removeSaveFile();
         Menu& m = openMenu();
-        EXPECT_EQ(m.dailyMenu, c.opens ? 1 : 0);
+        EXPECT_EQ(m.overlay == MenuOverlay::DailyWheel, c.opens);
         EXPECT_EQ(m.dailyReward, 0);
         EXPECT_EQ(game::saveInfo().num("todaysDaily"), c.opens ? 1 : c.todaysDaily);
         if (c.opens) {
@@ -101,10 +101,10 @@ TEST_F(DailyWheel, TheOpeningRule) {
 
 TEST_F(DailyWheel, ASpinPaysThePrizeItStopsOn) {
     Menu& m = openMenu();
-    ASSERT_EQ(m.dailyMenu, 1);
+    ASSERT_EQ(m.overlay, MenuOverlay::DailyWheel);
     // the main menu and the back key are inert while it is shown
     back();
-    EXPECT_EQ(m.exitMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::Quit);
     tap(640, 600);
     EXPECT_EQ(m.spin, 1);
     frames(3);
@@ -127,14 +127,14 @@ TEST_F(DailyWheel, ASpinPaysThePrizeItStopsOn) {
     EXPECT_EQ(takeEvents().back(), (Event{"DAILY MENU", "DAILY GET " + std::to_string(prize)}));
     // the eggs land one by one, the wheel fades and closes
     n = 0;
-    while (m.dailyMenu && n < 400) {
+    while (m.overlay == MenuOverlay::DailyWheel && n < 400) {
         frames(1);
         ++n;
     }
-    EXPECT_EQ(m.dailyMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::DailyWheel);
     EXPECT_EQ(game::AlwaysOn::find(world())->totalEggs, prize);
     back();
-    EXPECT_EQ(m.exitMenu, 1) << "the back key works again";
+    EXPECT_EQ(m.overlay, MenuOverlay::Quit) << "the back key works again";
 }
 
 TEST_F(DailyWheel, StoppingAtExactlyZeroPaysTheSegmentShownThere) {

@@ -238,8 +238,8 @@ TEST_F(Level, NextOnTheFifteenthLevelOpensTheLevelList) {
     EXPECT_EQ(world().first<board::entities::Main>(), nullptr);
     Menu* m = Menu::find(world());
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->levelMenu, 1);
-    EXPECT_EQ(m->bgSprite, "spr_levelBg1");
+    EXPECT_EQ(m->screen, MenuScreen::LevelSelect);
+    EXPECT_EQ(m->levelSelect.bgSprite, "spr_levelBg1");
 }
 
 TEST_F(Level, TheVideoMultipliesTheEggs) {
@@ -427,7 +427,7 @@ TEST_F(Level, LaterPutsThePromptOffForTheRun) {
     EXPECT_EQ(game::saveInfo().num("reviewAsk"), 1);
     frames(1);
     ASSERT_NE(Menu::find(world()), nullptr);
-    EXPECT_EQ(Menu::find(world())->levelMenu, 1);
+    EXPECT_EQ(Menu::find(world())->screen, MenuScreen::LevelSelect);
 }
 
 TEST_F(Level, TheShopOpensOverTheHiddenLevelAndReturnsToThePause) {
@@ -435,8 +435,8 @@ TEST_F(Level, TheShopOpensOverTheHiddenLevelAndReturnsToThePause) {
     tap(1181, 53);
     Menu* m = Menu::find(world());
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->shopMenu, 1);
-    EXPECT_EQ(m->shopTab, 1);
+    EXPECT_EQ(m->screen, MenuScreen::Shop);
+    EXPECT_EQ(m->shop.shopTab, 1);
     EXPECT_EQ(game::globals().prevMenu, 3);
     EXPECT_FALSE(main().visible);
     EXPECT_FALSE(screen().visible);
@@ -465,7 +465,7 @@ TEST_F(Level, TheShopOpensOverTheHiddenLevelAndReturnsToThePause) {
     tap(100, 53);
     tap(790, 451);
     ASSERT_NE(Menu::find(world()), nullptr);
-    EXPECT_EQ(Menu::find(world())->shopTab, 0);
+    EXPECT_EQ(Menu::find(world())->shop.shopTab, 0);
 }
 
 TEST_F(Level, TheSkipPopupsShopButtonOpensTheEggs) {
@@ -473,7 +473,7 @@ TEST_F(Level, TheSkipPopupsShopButtonOpensTheEggs) {
     tap(200, 53);
     tap(838, 410);
     ASSERT_NE(Menu::find(world()), nullptr);
-    EXPECT_EQ(Menu::find(world())->shopTab, 1);
+    EXPECT_EQ(Menu::find(world())->shop.shopTab, 1);
     EXPECT_EQ(screen().skipMenu, 0);
     EXPECT_EQ(main().skipMenu, 0);
     EXPECT_EQ(screen().pause, 1);

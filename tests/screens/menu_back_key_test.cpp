@@ -35,68 +35,74 @@ TEST_F(BackKey, TableOfPrecedence) {
     };
     const Case cases[] = {
         {"language popup", [](BackKey& t, Menu&) { t.tap(kLanguage[0], kLanguage[1]); }, "LANG",
-         [](const Menu& m) { return !m.langMenu && !m.popup.isOpen() && m.mainMenu; }, true},
+         [](const Menu& m) {
+             return m.overlay == MenuOverlay::None && !m.popup.isOpen() && m.screen == MenuScreen::Main;
+         },
+         true},
         {"episode buy popup over the episode select",
          [](BackKey& t, Menu&) {
              t.tap(kPlay[0], kPlay[1]);
              t.tap(kCard3[0], kCard3[1]);
          },
-         "BUY EPI", [](const Menu& m) { return !m.buyEpMenu && m.episodeMenu; }},
+         "BUY EPI",
+         [](const Menu& m) { return m.overlay == MenuOverlay::None && m.screen == MenuScreen::EpisodeSelect; }},
         {"skin buy popup over the shop",
          [](BackKey& t, Menu& m) {
              t.tap(kShop[0], kShop[1]);
-             m.buySkinMenu = 1;
+             m.overlay = MenuOverlay::SkinBuy;
          },
-         "BUY SKIN", [](const Menu& m) { return !m.buySkinMenu && m.shopMenu; }},
+         "BUY SKIN", [](const Menu& m) { return m.overlay == MenuOverlay::None && m.screen == MenuScreen::Shop; }},
         {"settings on its credits page",
          [](BackKey& t, Menu& m) {
              t.tap(kSettings[0], kSettings[1]);
-             m.creditsMenu = 1;
+             m.overlay = MenuOverlay::Credits;
          },
-         "CREDITS", [](const Menu& m) { return m.configMenu && !m.creditsMenu && m.popup.isOpen(); }},
+         "CREDITS", [](const Menu& m) { return m.overlay == MenuOverlay::Settings && m.popup.isOpen(); }},
         {"settings popup", [](BackKey& t, Menu&) { t.tap(kSettings[0], kSettings[1]); }, "CONFIG",
-         [](const Menu& m) { return !m.configMenu && !m.popup.isOpen(); }, true},
+         [](const Menu& m) { return !m.settingsOpen() && !m.popup.isOpen(); }, true},
         {"statistics", [](BackKey& t, Menu&) { t.tap(kStats[0], kStats[1]); }, "STATS",
-         [](const Menu& m) { return !m.statsMenu && m.mainMenu && m.area_surface == rt::kNoSurface; }},
+         [](const Menu& m) { return m.screen == MenuScreen::Main && m.area_surface == rt::kNoSurface; }},
         {"achievements", [](BackKey& t, Menu&) { t.tap(kAch[0], kAch[1]); }, "ACH",
-         [](const Menu& m) { return !m.achMenu && m.mainMenu && m.area_surface == rt::kNoSurface; }},
+         [](const Menu& m) { return m.screen == MenuScreen::Main && m.area_surface == rt::kNoSurface; }},
         {"shop while its egg flight runs",
          [](BackKey& t, Menu& m) {
              t.tap(kShop[0], kShop[1]);
              m.menuReward = 1;
          },
-         nullptr, [](const Menu& m) { return m.shopMenu == 1; }},
+         nullptr, [](const Menu& m) { return m.screen == MenuScreen::Shop; }},
         {"shop with its info popup",
          [](BackKey& t, Menu& m) {
              t.tap(kShop[0], kShop[1]);
-             m.infoMenu = 1;
+             m.overlay = MenuOverlay::ShopInfo;
          },
-         "INFO MENU", [](const Menu& m) { return !m.infoMenu && m.shopMenu; }},
+         "INFO MENU", [](const Menu& m) { return m.overlay == MenuOverlay::None && m.screen == MenuScreen::Shop; }},
         {"shop opened from the main menu", [](BackKey& t, Menu&) { t.tap(kShop[0], kShop[1]); }, "SHOP",
-         [](const Menu& m) { return !m.shopMenu && m.mainMenu; }},
+         [](const Menu& m) { return m.screen == MenuScreen::Main; }},
         {"level select",
          [](BackKey& t, Menu&) {
              t.tap(kPlay[0], kPlay[1]);
              t.tap(kCard0[0], kCard0[1]);
          },
-         "LEVEL", [](const Menu& m) { return !m.levelMenu && m.episodeMenu && m.backdropShown; }},
+         "LEVEL", [](const Menu& m) { return m.screen == MenuScreen::EpisodeSelect && m.backdropShown; }},
         {"episode select", [](BackKey& t, Menu&) { t.tap(kPlay[0], kPlay[1]); }, "EPISODE",
-         [](const Menu& m) { return !m.episodeMenu && m.mainMenu; }},
+         [](const Menu& m) { return m.screen == MenuScreen::Main; }},
         {"quit popup while the review reward flies",
          [](BackKey& t, Menu&) {
              t.back();
              t.tap(kReview[0], kReview[1]);
              t.frames(2);
          },
-         nullptr, [](const Menu& m) { return m.exitMenu && m.menuReward; }},
-        {"quit popup", [](BackKey& t, Menu&) { t.back(); }, "EXIT", [](const Menu& m) { return !m.exitMenu; }},
+         nullptr, [](const Menu& m) { return m.overlay == MenuOverlay::Quit && m.menuReward; }},
+        {"quit popup", [](BackKey& t, Menu&) { t.back(); }, "EXIT",
+         [](const Menu& m) { return m.overlay == MenuOverlay::None; }},
         {"the bare main menu", [](BackKey&, Menu&) {}, "MAIN",
          [](const Menu& m) {
-             return m.exitMenu && !m.quitCancel.pressed && !m.quitConfirm.pressed && !m.quitReview.pressed;
+             return m.overlay == MenuOverlay::Quit && !m.quitCancel.pressed && !m.quitConfirm.pressed &&
+                    !m.quitReview.pressed;
          }},
         {"daily wheel open",
-         [](BackKey&, Menu& m) { m.dailyMenu = 1; }, nullptr,
-         [](const Menu& m) { return m.dailyMenu && !m.exitMenu && m.mainMenu; }},
+         [](BackKey&, Menu& m) { m.overlay = MenuOverlay::DailyWheel; }, nullptr,
+         [](const Menu& m) { return m.overlay == MenuOverlay::DailyWheel && m.screen == MenuScreen::Main; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,9 +133,9 @@ TEST_F(BackKey, TableOfPrecedence) {
 TEST_F(BackKey, LeavingBySecondBackKeyClosesTheQuitPopupAgain) {
     Menu& m = openMenu();
     back();
-    EXPECT_EQ(m.exitMenu, 1);
+    EXPECT_EQ(m.overlay, MenuOverlay::Quit);
     back();
-    EXPECT_EQ(m.exitMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::Quit);
     EXPECT_EQ(takeEvents(), (std::vector<Event>{{"BACK BUT", "MAIN"}, {"BACK BUT", "EXIT"}}));
 }
 
@@ -141,20 +147,22 @@ TEST_F(BackKey, ShopReturnsWhereItWasOpened) {
     };
     const Case cases[] = {
         {"main menu", [](BackKey& t) { t.tap(kShop[0], kShop[1]); },
-         [](const Menu& m) { return m.mainMenu && m.taps == 0; }},
+         [](const Menu& m) { return m.screen == MenuScreen::Main && m.mainScreen.taps == 0; }},
         {"episode select's shop button",
          [](BackKey& t) {
              t.tap(kPlay[0], kPlay[1]);
              t.tap(1210, 70);
          },
-         [](const Menu& m) { return m.episodeMenu && game::globals().prevMenu == 1; }},
+         [](const Menu& m) { return m.screen == MenuScreen::EpisodeSelect && game::globals().prevMenu == 1; }},
         {"level select's egg counter",
          [](BackKey& t) {
              t.tap(kPlay[0], kPlay[1]);
              t.tap(kCard0[0], kCard0[1]);
              t.tap(1210, 650);
          },
-         [](const Menu& m) { return m.levelMenu && !m.backdropShown && game::globals().prevMenu == 2; }},
+         [](const Menu& m) {
+             return m.screen == MenuScreen::LevelSelect && !m.backdropShown && game::globals().prevMenu == 2;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,9 +170,9 @@ TEST_F(BackKey, ShopReturnsWhereItWasOpened) {
         frames(1);
         Menu& m = openMenu();
         c.open(*this);
-        ASSERT_EQ(m.shopMenu, 1);
+        ASSERT_EQ(m.screen, MenuScreen::Shop);
         back();
-        EXPECT_EQ(m.shopMenu, 0);
+        EXPECT_NE(m.screen, MenuScreen::Shop);
         EXPECT_TRUE(c.back(m));
     }
 }
@@ -179,13 +187,13 @@ TEST_F(BackKey, EpisodeSelectLeftForTheShopComesBackWhereItWas) {
     move(500, 360);   // still in the last frame: no coast after the release
     release(500, 360);
     frames(3);
-    const double offset = m.cardRow.offset;
+    const double offset = m.episodeSelect.cardRow.offset;
     ASSERT_EQ(offset, -130);
     tap(1210, 70);
-    ASSERT_EQ(m.shopMenu, 1);
+    ASSERT_EQ(m.screen, MenuScreen::Shop);
     back();
-    EXPECT_EQ(m.episodeMenu, 1);
-    EXPECT_EQ(m.cardRow.offset, offset);
+    EXPECT_EQ(m.screen, MenuScreen::EpisodeSelect);
+    EXPECT_EQ(m.episodeSelect.cardRow.offset, offset);
 }
 
 }  // namespace

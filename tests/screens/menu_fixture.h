@@ -21,6 +21,8 @@
 namespace screens_test {
 
 using Event = std::pair<std::string, std::string>;
+using screens::MenuOverlay;
+using screens::MenuScreen;
 
 class FakeLinks : public platform::Links {
 public:

@@ -36,8 +36,8 @@ TEST_F(Screens, TheEpisodeSelectCentresTheCurrentEpisode) {
         game::globals().group = c.group;
         Menu& m = openMenu();
         tap(640, 360);
-        ASSERT_EQ(m.episodeMenu, 1);
-        EXPECT_EQ(m.cardRow.offset, c.offset);
+        ASSERT_EQ(m.screen, MenuScreen::EpisodeSelect);
+        EXPECT_EQ(m.episodeSelect.cardRow.offset, c.offset);
     }
     // with 5 the sixth card stands 23 px right of the view centre
     EXPECT_EQ(185 + 325 * 5 + (640 - 162 - 1625), 640 + 23);
@@ -48,7 +48,7 @@ TEST_F(Screens, AFreshSave) {
     tap(640, 360);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(screens::episodeUnlocked(i), i < 3) << i;
-        EXPECT_EQ(m.groupStars[static_cast<std::size_t>(i)], 0) << i;
+        EXPECT_EQ(m.episodeSelect.groupStars[static_cast<std::size_t>(i)], 0) << i;
     }
     const int prices[] = {1000, 2000, 3000, 3000, 3000, 3000, 3000, 3000, 3000};
     for (int i = 3; i < 12; ++i) EXPECT_EQ(screens::episodeCosts(i), prices[i - 3]) << i;
@@ -64,10 +64,10 @@ TEST_F(Screens, ASaveWithKeysRemovedKeepsLockedLevelsLocked) {
     game::saveInfo().map() = {{"launched", 4}, {"language", "en"}, {"eggs", 10}, {"starsGroup0Level0", 2}};
     Menu& m = openMenu();
     tap(640, 360);
-    ASSERT_EQ(m.episodeMenu, 1);
+    ASSERT_EQ(m.screen, MenuScreen::EpisodeSelect);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(screens::episodeUnlocked(i), i < 3) << i;
-    EXPECT_EQ(m.groupStars[0], 2);
-    EXPECT_EQ(m.groupStars[1], 0);
+    EXPECT_EQ(m.episodeSelect.groupStars[0], 2);
+    EXPECT_EQ(m.episodeSelect.groupStars[1], 0);
     for (int l = 0; l < 15; ++l) {
         EXPECT_EQ(screens::levelOpen(0, l), l <= 1) << l;
         EXPECT_EQ(screens::levelOpen(1, l), l == 0) << l;
@@ -94,20 +94,20 @@ TEST_F(Screens, EggMarksFollowTheLevelDefinitions) {
     // the test library: episode 0 has 2, 0 and 1 eggs in levels 0 to 2; episode 1 has 3 in level 0
     Menu& m = openMenu();
     tap(640, 360);
-    EXPECT_EQ(m.groupEgg[0], 1);
-    EXPECT_EQ(m.groupEgg[1], 1);
-    EXPECT_EQ(m.groupEgg[2], 0);   // no definitions: no eggs
+    EXPECT_EQ(m.episodeSelect.groupEgg[0], 1);
+    EXPECT_EQ(m.episodeSelect.groupEgg[1], 1);
+    EXPECT_EQ(m.episodeSelect.groupEgg[2], 0);   // no definitions: no eggs
     tap(185, 360);
-    ASSERT_EQ(m.levelMenu, 1);
-    EXPECT_EQ(m.levelEgg[0], 1);
-    EXPECT_EQ(m.levelEgg[1], 0);   // a level without eggs
-    EXPECT_EQ(m.levelEgg[2], 1);   // locked, drawn faintly
-    EXPECT_EQ(m.levelEgg[3], 0);   // missing
+    ASSERT_EQ(m.screen, MenuScreen::LevelSelect);
+    EXPECT_EQ(m.levelSelect.levelEgg[0], 1);
+    EXPECT_EQ(m.levelSelect.levelEgg[1], 0);   // a level without eggs
+    EXPECT_EQ(m.levelSelect.levelEgg[2], 1);   // locked, drawn faintly
+    EXPECT_EQ(m.levelSelect.levelEgg[3], 0);   // missing
     // all delivered: the episode's mark goes
     game::saveInfo().set(save::collectKey(0, 0), rt::Value(2));
     game::saveInfo().set(save::collectKey(0, 2), rt::Value(1));
     tap(70, 70);
-    EXPECT_EQ(m.groupEgg[0], 0);
+    EXPECT_EQ(m.episodeSelect.groupEgg[0], 0);
     EXPECT_TRUE(logged("group0level3"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(Screens, AMissingLevelCannotBeStarted) {
     Menu& m = openMenu();
     tap(640, 360);
     tap(185 + 325 * 11 - 2660, 360);
-    ASSERT_EQ(m.levelMenu, 1);
+    ASSERT_EQ(m.screen, MenuScreen::LevelSelect);
     ASSERT_EQ(game::globals().group, 11);
     takeEvents();
     tap(304, 226);
@@ -134,19 +134,19 @@ TEST_F(Screens, TheCardRowsDragThreshold) {
     press(510, 360);
     move(498, 360);
     release(498, 360);
-    EXPECT_EQ(m.levelMenu, 1);
+    EXPECT_EQ(m.screen, MenuScreen::LevelSelect);
     EXPECT_EQ(game::globals().group, 1);
     tap(70, 70);
-    const double home = m.cardRow.offset;
+    const double home = m.episodeSelect.cardRow.offset;
     // 13 px: a drag; the card opens nothing and the row follows
     press(510, 360);
     move(497, 360);
-    EXPECT_EQ(m.episodeSel, -1);
+    EXPECT_EQ(m.episodeSelect.episodeSel, -1);
     move(497, 360);
     move(497, 360);   // still: no coast after the release
     release(497, 360);
-    EXPECT_EQ(m.levelMenu, 0);
-    EXPECT_EQ(m.cardRow.offset, home - 13);
+    EXPECT_NE(m.screen, MenuScreen::LevelSelect);
+    EXPECT_EQ(m.episodeSelect.cardRow.offset, home - 13);
 }
 
 TEST_F(Screens, TheThirdPressOnTheTitleStartsTheBonusLevel) {
@@ -155,11 +155,11 @@ TEST_F(Screens, TheThirdPressOnTheTitleStartsTheBonusLevel) {
     release(640, 150);
     press(640, 150);
     release(640, 150);
-    EXPECT_EQ(m.taps, 2);
+    EXPECT_EQ(m.mainScreen.taps, 2);
     // the statistics' own back button keeps the count
     tap(1117, 360);
     tap(70, 70);
-    EXPECT_EQ(m.taps, 2);
+    EXPECT_EQ(m.mainScreen.taps, 2);
     press(640, 150);   // on the press itself
     EXPECT_TRUE(logged("group100level0"));
 }
@@ -170,9 +170,9 @@ TEST_F(Screens, TheBackKeyStartsTheTitleCountAgain) {
     tap(640, 150);
     tap(1117, 360);
     back();
-    EXPECT_EQ(m.taps, 0);
+    EXPECT_EQ(m.mainScreen.taps, 0);
     tap(640, 150);
-    EXPECT_EQ(m.taps, 1);
+    EXPECT_EQ(m.mainScreen.taps, 1);
     EXPECT_FALSE(logged("group100level0"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Screens, TheQuitPopupsReviewReward) {
     // its buttons and the back key are inert while the eggs fly
     tap(442, 420);
     back();
-    EXPECT_EQ(m.exitMenu, 1);
+    EXPECT_EQ(m.overlay, MenuOverlay::Quit);
     int frame = 0;
     while (m.menuReward && frame < 200) {
         frames(1);
@@ -228,7 +228,7 @@ TEST_F(Screens, SoundIsSilencedAtOnceAndSavedWhenThePopupCloses) {
     EXPECT_EQ(game::saveInfo().num("sound"), 0);
     EXPECT_FALSE(saveFileExists());
     tap(640, 690);   // outside the panel
-    EXPECT_EQ(m.configMenu, 0);
+    EXPECT_FALSE(m.settingsOpen());
     EXPECT_EQ(savedFile()["sound"].number(), 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(Screens, TheSignInRow) {
     EXPECT_EQ(online.signOuts, 1);
     EXPECT_EQ(savedFile()["google"].number(), 0);
     EXPECT_EQ(game::AlwaysOn::find(world())->logout, 1);
-    EXPECT_EQ(m.configMenu, 1);
+    EXPECT_TRUE(m.settingsOpen());
 }
 
 TEST_F(Screens, ThePrivacyPolicyRowOpensItsAddress) {
@@ -260,7 +260,7 @@ TEST_F(Screens, ThePrivacyPolicyRowOpensItsAddress) {
     tap(640, 235 + 38 + 96 * 4 - 192);
     EXPECT_EQ(links.opened, (std::vector<std::string>{"https://quillop.example/privacy"}));
     tap(640, 235 + 38 + 96 * 3 - 192);
-    EXPECT_EQ(m.creditsMenu, 1);
+    EXPECT_EQ(m.overlay, MenuOverlay::Credits);
 }
 
 TEST_F(Screens, ChoosingALanguage) {
@@ -276,7 +276,7 @@ TEST_F(Screens, ChoosingALanguage) {
     tap(640, 467);   // now the current one: nothing
     EXPECT_EQ(soundsPlayed("snd_menuClick"), clicks);
     back();
-    EXPECT_EQ(m.langMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::Language);
     EXPECT_EQ(savedFile()["language"].text(), "pt");
 }
 
@@ -292,11 +292,11 @@ TEST_F(Screens, TheLevelSelectFromALevel) {
     game::globals().group = 1;
     Menu* m = Menu::createOnLevelSelect(world());
     frames(1);
-    EXPECT_EQ(m->levelMenu, 1);
-    EXPECT_EQ(m->mainMenu, 0);
+    EXPECT_EQ(m->screen, MenuScreen::LevelSelect);
+    EXPECT_NE(m->screen, MenuScreen::Main);
     EXPECT_FALSE(m->backdropShown);
-    EXPECT_EQ(m->bgSprite, "spr_levelBg1");
-    EXPECT_EQ(m->levelEgg[0], 1);
+    EXPECT_EQ(m->levelSelect.bgSprite, "spr_levelBg1");
+    EXPECT_EQ(m->levelSelect.levelEgg[0], 1);
 }
 
 TEST_F(Screens, TheShopOverALevelReturnsToIt) {
@@ -306,7 +306,7 @@ TEST_F(Screens, TheShopOverALevelReturnsToIt) {
     const rt::InstanceId id = m->id();
     frames(1);
     EXPECT_EQ(game::globals().prevMenu, 3);
-    EXPECT_EQ(m->shopTab, 1);
+    EXPECT_EQ(m->shop.shopTab, 1);
     tap(70, 70);
     EXPECT_EQ(returned, 1);
     EXPECT_EQ(world().find(id), nullptr);

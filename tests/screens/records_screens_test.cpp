@@ -39,7 +39,7 @@ TEST_F(Records, StatisticsRowsShowTheirSaveKeys) {
 TEST_F(Records, TheStatisticsScreenOpensAndScrollsBackFromBelow) {
     Menu& m = openMenu();
     tap(kStatsX, kMenuY);
-    ASSERT_EQ(m.statsMenu, 1);
+    ASSERT_EQ(m.screen, MenuScreen::Statistics);
     EXPECT_EQ(game::globals().prevMenu, 0);
     // dragged far up and let go, it settles at its far end
     press(640, 690);
@@ -49,8 +49,8 @@ TEST_F(Records, TheStatisticsScreenOpensAndScrollsBackFromBelow) {
     frames(150);
     EXPECT_EQ(m.list.offset, -860);
     tap(70, 70);
-    EXPECT_EQ(m.statsMenu, 0);
-    EXPECT_EQ(m.mainMenu, 1);
+    EXPECT_NE(m.screen, MenuScreen::Statistics);
+    EXPECT_EQ(m.screen, MenuScreen::Main);
     EXPECT_EQ(takeEvents().back(), (Event{"STATS SELECT", "BACK"}));
 }
 
@@ -61,12 +61,12 @@ TEST_F(Records, AchievementRowsCountTheirProgressAndPutTheDoneOnesLast) {
     save().set(save::skinKey(3), rt::Value(1));
     Menu& m = openMenu();
     tap(kAchX, kMenuY);
-    ASSERT_EQ(m.achMenu, 1);
-    const game::AchievementLists& l = m.achLists;
+    ASSERT_EQ(m.screen, MenuScreen::Achievements);
+    const game::AchievementLists& l = m.achievements.achLists;
     const std::array<std::size_t, 3> sizes{42, 18, 6};
     for (std::size_t t = 0; t < 3; ++t) {
         ASSERT_EQ(l.ach[t].size(), sizes[t]);
-        EXPECT_EQ(m.iTotal[t], static_cast<int>(sizes[t]));
+        EXPECT_EQ(m.achievements.iTotal[t], static_cast<int>(sizes[t]));
         // ordered by progress, the done ones last
         for (std::size_t i = 1; i < l.ach[t].size(); ++i) EXPECT_GE(l.ach[t][i - 1].key, l.ach[t][i].key) << t;
         const int done = static_cast<int>(std::count_if(l.ach[t].begin(), l.ach[t].end(),
@@ -95,7 +95,7 @@ TEST_F(Records, TabsStartAtTheirTopAndTheCurrentOneDoesNothing) {
     m.list.offset = -600;
     takeEvents();
     tap(640 + 417, 184);
-    EXPECT_EQ(m.achTab, 2);
+    EXPECT_EQ(m.achievements.achTab, 2);
     EXPECT_EQ(m.list.offset, 0);
     EXPECT_EQ(m.listGeometry.rows, 6);
     EXPECT_EQ(takeEvents(), (std::vector<Event>{{"ACHIEVEMENT MENU", "ACH TAB 2"}}));
@@ -104,7 +104,7 @@ TEST_F(Records, TabsStartAtTheirTopAndTheCurrentOneDoesNothing) {
     EXPECT_TRUE(takeEvents().empty());
     EXPECT_EQ(soundsPlayed("snd_menuClick"), clicks);
     tap(640, 184);
-    EXPECT_EQ(m.achTab, 1);
+    EXPECT_EQ(m.achievements.achTab, 1);
     EXPECT_EQ(m.listGeometry.rows, 18);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Records, TheOnlineButton) {
     online.signed_ = true;
     tap(1210, 70);
     EXPECT_EQ(takeEvents(), (std::vector<Event>{{"ACHIEVEMENT MENU", "SHOW STORE ACH"}}));
-    EXPECT_EQ(m.achMenu, 1);
+    EXPECT_EQ(m.screen, MenuScreen::Achievements);
 }
 
 TEST_F(Records, LeavingDropsTheAchievementTexts) {
@@ -139,9 +139,9 @@ TEST_F(Records, LeavingDropsTheAchievementTexts) {
             back();
         else
             tap(70, 70);
-        EXPECT_EQ(m.achMenu, 0);
-        EXPECT_EQ(m.mainMenu, 1);
-        EXPECT_TRUE(m.achLists.ach[0].empty());
+        EXPECT_NE(m.screen, MenuScreen::Achievements);
+        EXPECT_EQ(m.screen, MenuScreen::Main);
+        EXPECT_TRUE(m.achievements.achLists.ach[0].empty());
         EXPECT_FALSE(game::xlt("achD3").has_value());
         EXPECT_TRUE(game::xlt("shop0").has_value()) << "the rebuilt language is current";
         world().destroyAll();

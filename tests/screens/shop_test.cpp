@@ -56,7 +56,7 @@ protected:
         alwaysOn().totalEggs = static_cast<int>(eggs);
         Menu& m = openMenu();
         tap(kShopX, kShopY);
-        EXPECT_EQ(m.shopMenu, 1);
+        EXPECT_EQ(m.screen, MenuScreen::Shop);
         takeEvents();
         return m;
     }
@@ -109,10 +109,10 @@ TEST_F(Shop, SkinPurchases) {
         if (c.had58) save().set(save::achCompKey(58), rt::Value(1));
         Menu& m = openShop(c.eggs);
         tapCard(m, c.skin);
-        ASSERT_EQ(m.buySkinMenu, 1);
-        EXPECT_EQ(m.skinBuy, c.skin);
+        ASSERT_EQ(m.overlay, MenuOverlay::SkinBuy);
+        EXPECT_EQ(m.shop.skinBuy, c.skin);
         tap(kBuyRightX, kBuyY);
-        EXPECT_EQ(m.buySkinMenu, 0);
+        EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
         EXPECT_EQ(granted, c.achievements);
         double rewards = 0;
         for (int n : c.achievements) rewards += game::achReward(n);
@@ -153,12 +153,12 @@ TEST_F(Shop, TooFewEggsBuyNothingAndLeadToTheEggsTab) {
             tap(kAdRowX, kAdRowY);
         else
             tapCard(m, c.skin);
-        ASSERT_EQ(m.buySkinMenu, 1);
-        EXPECT_EQ(m.skinBuy, -1);
+        ASSERT_EQ(m.overlay, MenuOverlay::SkinBuy);
+        EXPECT_EQ(m.shop.skinBuy, -1);
         EXPECT_TRUE(sent(c.refusal));
         tap(kBuyRightX, kBuyY);
-        EXPECT_EQ(m.buySkinMenu, 0);
-        EXPECT_EQ(m.shopTab, 1);
+        EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
+        EXPECT_EQ(m.shop.shopTab, 1);
         EXPECT_EQ(game::globals().prevMenu, 0) << "the same shop, opened from the main menu";
         EXPECT_TRUE(sent("BUY SKIN GO SHOP"));
         EXPECT_EQ(save().num("eggs"), c.eggs);
@@ -169,9 +169,9 @@ TEST_F(Shop, TooFewEggsBuyNothingAndLeadToTheEggsTab) {
 TEST_F(Shop, TheCancelButtonBuysNothing) {
     Menu& m = openShop(9000);
     tapCard(m, 3);
-    ASSERT_EQ(m.skinBuy, 3);
+    ASSERT_EQ(m.shop.skinBuy, 3);
     tap(kBuyLeftX, kBuyY);
-    EXPECT_EQ(m.buySkinMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
     EXPECT_EQ(save().num("eggs"), 9000);
     EXPECT_EQ(save().num(save::skinKey(3)), 0);
     EXPECT_TRUE(sent("BUY SKIN CLOSE"));
@@ -181,14 +181,14 @@ TEST_F(Shop, AnOwnedCardEquipsAtOnceAndTheEquippedOneTakesNoPress) {
     save().set(save::skinKey(4), rt::Value(1));
     Menu& m = openShop(0);
     tapCard(m, 4);
-    EXPECT_EQ(m.buySkinMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
     EXPECT_EQ(save().num("snakeSkin"), 4);
     EXPECT_EQ(savedFile()["snakeSkin"].number(), 4);
     EXPECT_TRUE(sent("EQUIP SKIN 4"));
     takeEvents();
     const int clicks = soundsPlayed("snd_menuClick");
     tapCard(m, 4);
-    EXPECT_EQ(m.skinCards[4].pressed, 0);
+    EXPECT_EQ(m.shop.skinCards[4].pressed, 0);
     EXPECT_TRUE(takeEvents().empty());
     EXPECT_EQ(soundsPlayed("snd_menuClick"), clicks);
 }
@@ -196,18 +196,18 @@ TEST_F(Shop, AnOwnedCardEquipsAtOnceAndTheEquippedOneTakesNoPress) {
 TEST_F(Shop, ADragOfTheListBuysNothing) {
     Menu& m = openShop(9000);
     press(635, 460);
-    EXPECT_EQ(m.skinCards[1].pressed, 1);
+    EXPECT_EQ(m.shop.skinCards[1].pressed, 1);
     for (int y = 450; y >= 400; y -= 10) move(635, y);
     release(635, 400);
-    EXPECT_EQ(m.buySkinMenu, 0);
-    EXPECT_EQ(m.skinCards[1].pressed, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
+    EXPECT_EQ(m.shop.skinCards[1].pressed, 0);
     EXPECT_LT(m.list.offset, 0);
 }
 
 TEST_F(Shop, TheAdRemoval) {
     Menu& m = openShop(20000);
     tap(kAdRowX, kAdRowY);
-    ASSERT_EQ(m.skinBuy, 100);
+    ASSERT_EQ(m.shop.skinBuy, 100);
     tap(kBuyRightX, kBuyY);
     const double reward = game::achReward(64);
     EXPECT_EQ(save().num("adFree"), 1);
@@ -219,7 +219,7 @@ TEST_F(Shop, TheAdRemoval) {
     // the row is gone: nothing is armed there any more
     takeEvents();
     tap(kAdRowX, kAdRowY);
-    EXPECT_EQ(m.buySkinMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::SkinBuy);
     EXPECT_TRUE(takeEvents().empty());
     // the count runs down 20000 in 49 frames after the menu's 15
     frames(15 + 49);
@@ -229,7 +229,7 @@ TEST_F(Shop, TheAdRemoval) {
 TEST_F(Shop, ABonusRowPaysOnceEvenWhenTheGameEndsDuringItsFlight) {
     Menu& m = openShop(0);
     tap(952, 187);
-    ASSERT_EQ(m.shopTab, 1);
+    ASSERT_EQ(m.shop.shopTab, 1);
     tap(395, 368);   // row 1, the maker's page
     EXPECT_EQ(links.opened, std::vector<std::string>{"https://maker.example/page"});
     EXPECT_EQ(m.menuReward, 1);
@@ -263,15 +263,15 @@ TEST_F(Shop, ABonusFlightLandsTwoHundredAndFreesTheShop) {
     back();
     tap(328, 187);
     tap(70, 70);
-    EXPECT_EQ(m.shopMenu, 1);
-    EXPECT_EQ(m.shopTab, 1);
+    EXPECT_EQ(m.screen, MenuScreen::Shop);
+    EXPECT_EQ(m.shop.shopTab, 1);
     const int frames = flyOut(m);
     EXPECT_EQ(m.menuReward, 0);
     EXPECT_LT(frames, 80);
     EXPECT_EQ(alwaysOn().totalEggs, 200);
     EXPECT_EQ(save().num(save::bonusKey(2)), 1);
     tap(70, 70);
-    EXPECT_EQ(m.shopMenu, 0);
+    EXPECT_NE(m.screen, MenuScreen::Shop);
 }
 
 TEST_F(Shop, TheFifthBonusRowGrantsTheBonusAchievementWhenItsFlightEnds) {
@@ -319,11 +319,11 @@ TEST_F(Shop, NoVideoReadyOpensTheInfoPopup) {
     Menu& m = openShop(0);
     tap(952, 187);
     tap(395, 295);
-    EXPECT_EQ(m.infoMenu, 1);
+    EXPECT_EQ(m.overlay, MenuOverlay::ShopInfo);
     EXPECT_EQ(m.menuReward, 0);
     // only the popup takes presses, and one outside its panel closes it at once
     press(640, 690);
-    EXPECT_EQ(m.infoMenu, 0);
+    EXPECT_NE(m.overlay, MenuOverlay::ShopInfo);
     release(640, 690);
     EXPECT_TRUE(sent("INFO CLOSE"));
     EXPECT_EQ(save().num("eggs"), 0);
@@ -331,7 +331,7 @@ TEST_F(Shop, NoVideoReadyOpensTheInfoPopup) {
 
 TEST_F(Shop, AVideoPayoutLandsOnTheSkinsTab) {
     Menu& m = openShop(0);
-    ASSERT_EQ(m.shopTab, 0);
+    ASSERT_EQ(m.shop.shopTab, 0);
     // the shell has raised and saved the balance; the shop runs the eggs' flight
     save().add("eggs", 200);
     ASSERT_TRUE(game::screenLinks().shopVideoReward);
@@ -341,13 +341,13 @@ TEST_F(Shop, AVideoPayoutLandsOnTheSkinsTab) {
     EXPECT_LT(frames, 80) << "the flight ends although the eggs tab never showed";
     EXPECT_EQ(alwaysOn().totalEggs, 200);
     tap(70, 70);
-    EXPECT_EQ(m.shopMenu, 0) << "the shop takes presses again";
+    EXPECT_NE(m.screen, MenuScreen::Shop) << "the shop takes presses again";
 }
 
 TEST_F(Shop, AVideoPayoutAfterTheShopHasGone) {
     Menu& m = openShop(0);
     tap(70, 70);
-    ASSERT_EQ(m.mainMenu, 1);
+    ASSERT_EQ(m.screen, MenuScreen::Main);
     EXPECT_TRUE(game::screenLinks().shopVideoReward(200));
     flyOut(m);
     EXPECT_EQ(alwaysOn().totalEggs, 200);

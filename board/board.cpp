@@ -91,4 +91,15 @@ const LaserHead* laserHeadAt(const Board& b, int r, int c) {
 
 int newIdentity(Board& b) { return b.nextIdentity++; }
 
+void clearDevices(Board& b) {
+    b.switches.clear();
+    b.exitDoors.clear();
+    b.regularDoors.clear();
+    b.laserHeads.clear();
+    b.doorMoves.clear();
+    b.oneWays.clear();
+    b.holes.clear();
+    b.creationOrder.clear();
+}
+
 }  // namespace board

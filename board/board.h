@@ -105,4 +105,7 @@ const LaserHead* laserHeadAt(const Board& b, int r, int c);
 // A new device's identity, unique on this board.
 int newIdentity(Board& b);
 
+// Takes every device off the board: each kind's list and the creation order empty.
+void clearDevices(Board& b);
+
 }  // namespace board

@@ -253,14 +253,7 @@ double boardWidthPlus(int gameSizeX, double extraWidth) { return extraWidth + 47
 double boardHeightPlus(int gameSizeY, double extraHeight) { return extraHeight + 107 + (18 - gameSizeY) * 18.0; }
 
 bool loadLevel(Board& owner, const LevelData& data, const LoadContext& ctx) {
-    owner.switches.clear();
-    owner.exitDoors.clear();
-    owner.regularDoors.clear();
-    owner.laserHeads.clear();
-    owner.doorMoves.clear();
-    owner.oneWays.clear();
-    owner.holes.clear();
-    owner.creationOrder.clear();
+    clearDevices(owner);
     Builder(owner, data, ctx).run();
     return true;
 }

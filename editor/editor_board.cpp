@@ -66,14 +66,7 @@ void resetBoardState(Board& b, BoardGlobals& g, EditorState& s) {
     b.gameOver = 0;
     b.finished = 0;
     s.collectiblesPlaced = 0;
-    b.switches.clear();
-    b.exitDoors.clear();
-    b.regularDoors.clear();
-    b.laserHeads.clear();
-    b.doorMoves.clear();
-    b.oneWays.clear();
-    b.holes.clear();
-    b.creationOrder.clear();
+    clearDevices(b);
     g.link = noId;
     g.laserLink = noId;
     g.portalLink = noId;

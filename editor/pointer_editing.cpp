@@ -12,9 +12,13 @@ namespace {
 // Codes 0..3 of a family of four turn a quarter clockwise.
 int nextInFour(int code, int first) { return first + (code - first + 1) % 4; }
 
+// A dropped device takes the board's next identity at its cell, and joins its kind's list
+// and the creation order.
 template <class T>
-DeviceRef addDevice(Board& b, std::vector<T>& list, DeviceKind kind, T device) {
+DeviceRef addDevice(Board& b, std::vector<T>& list, DeviceKind kind, T device, int r, int c) {
     device.myID = newIdentity(b);
+    device.objX = c;
+    device.objY = r;
     list.push_back(device);
     const DeviceRef ref{kind, static_cast<int>(list.size()) - 1};
     b.creationOrder.push_back(ref);
@@ -24,52 +28,32 @@ DeviceRef addDevice(Board& b, std::vector<T>& list, DeviceKind kind, T device) {
 DeviceRef placeDevice(Board& b, int h, int r, int c) {
     if (h >= itemSwitch && h <= itemSwitchExit) {
         Switch sw;
-        sw.objX = c;
-        sw.objY = r;
         sw.switchType = h - itemSwitch;
-        return addDevice(b, b.switches, DeviceKind::Switch, sw);
+        return addDevice(b, b.switches, DeviceKind::Switch, sw, r, c);
     }
-    if (h == cellExitClosed) {
-        ExitDoor e;
-        e.objX = c;
-        e.objY = r;
-        return addDevice(b, b.exitDoors, DeviceKind::ExitDoor, e);
-    }
+    if (h == cellExitClosed) return addDevice(b, b.exitDoors, DeviceKind::ExitDoor, ExitDoor{}, r, c);
     if (h >= cellLaserHeadUp && h <= cellLaserHeadLeft) {
         LaserHead l;
-        l.objX = c;
-        l.objY = r;
         l.angle = h - cellLaserHeadUp;
-        return addDevice(b, b.laserHeads, DeviceKind::LaserHead, l);
+        return addDevice(b, b.laserHeads, DeviceKind::LaserHead, l, r, c);
     }
     if (isArrow(h)) {
         OneWay o;
-        o.objX = c;
-        o.objY = r;
         o.dir = h - cellOneWayUp;
-        return addDevice(b, b.oneWays, DeviceKind::OneWay, o);
+        return addDevice(b, b.oneWays, DeviceKind::OneWay, o, r, c);
     }
-    if (h == cellHole) {
-        Hole o;
-        o.objX = c;
-        o.objY = r;
-        return addDevice(b, b.holes, DeviceKind::Hole, o);
-    }
+    if (h == cellHole) return addDevice(b, b.holes, DeviceKind::Hole, Hole{}, r, c);
     if (h == cellDoorMoveOpen || h == cellDoorMoveClosed) {
         DoorMove d;
-        d.objX = c;
-        d.objY = r;
         d.state = h == cellDoorMoveOpen ? 0 : 1;
         d.frame = d.state == 0 ? 9 : 0;
-        return addDevice(b, b.doorMoves, DeviceKind::DoorMove, d);
+        return addDevice(b, b.doorMoves, DeviceKind::DoorMove, d, r, c);
     }
     if (h == cellRegularDoorOpen || h == cellRegularDoorClosed) {
         RegularDoor d;
-        d.objX = c;
-        d.objY = r;
         d.state = h == cellRegularDoorOpen ? 0 : 1;
         d.frame = d.state == 0 ? 1 : 0;
-        return addDevice(b, b.regularDoors, DeviceKind::RegularDoor, d);
+        return addDevice(b, b.regularDoors, DeviceKind::RegularDoor, d, r, c);
     }
     return {};
 }

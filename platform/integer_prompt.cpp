@@ -1,5 +1,6 @@
 #include "platform/integer_prompt.h"
 
+#include "platform/dialog_panel.h"
 #include "platform/gui_layer.h"
 #include "runtime/world.h"
 
@@ -52,14 +53,10 @@ void IntegerPrompt::onDrawGui() {
     if (!canDraw(world())) return;
     rt::Graphics& g = world().graphics();
     ServiceTextStyle style(g, font_);
-    const double cx = guiWidth(world()) / 2, cy = guiHeight(world()) / 2;
-    g.drawRect(0, 0, guiWidth(world()), guiHeight(world()), rt::Color::black(), 0.45);
-    g.drawRoundRect(cx - 300, cy - 110, cx + 300, cy + 110, 14, rt::Color::rgb(44, 46, 54));
-    g.drawRoundRect(cx - 300, cy - 110, cx + 300, cy + 110, 14, rt::Color::rgb(130, 134, 146), 1, true);
-    g.drawText(cx, cy - 66, caption_, rt::Color::white(), 1, 1, 1, 0, 560);
-    g.drawRect(cx - 200, cy - 24, cx + 200, cy + 24, rt::Color::rgb(20, 21, 26));
-    g.drawText(cx, cy, text_ + "_", rt::Color::rgb(250, 230, 120));
-    g.drawText(cx, cy + 72, "Enter: OK    Escape: cancel", rt::Color::rgb(160, 164, 176), 1, 0.7, 0.7);
+    const DialogCentre c = drawDialogPanel(world(), g, 110, "Enter: OK    Escape: cancel");
+    g.drawText(c.x, c.y - 66, caption_, rt::Color::white(), 1, 1, 1, 0, kDialogTextWidth);
+    g.drawRect(c.x - 200, c.y - 24, c.x + 200, c.y + 24, rt::Color::rgb(20, 21, 26));
+    g.drawText(c.x, c.y, text_ + "_", rt::Color::rgb(250, 230, 120));
 }
 
 }  // namespace platform

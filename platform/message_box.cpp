@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/dialog_panel.h"
 #include "platform/gui_layer.h"
 #include "runtime/world.h"
 
@@ -21,12 +22,8 @@ void MessageBox::onDrawGui() {
     if (!canDraw(world())) return;
     rt::Graphics& g = world().graphics();
     ServiceTextStyle style(g, font_);
-    const double cx = guiWidth(world()) / 2, cy = guiHeight(world()) / 2;
-    g.drawRect(0, 0, guiWidth(world()), guiHeight(world()), rt::Color::black(), 0.45);
-    g.drawRoundRect(cx - 300, cy - 90, cx + 300, cy + 90, 14, rt::Color::rgb(44, 46, 54));
-    g.drawRoundRect(cx - 300, cy - 90, cx + 300, cy + 90, 14, rt::Color::rgb(130, 134, 146), 1, true);
-    g.drawText(cx, cy - 24, text_, rt::Color::white(), 1, 1, 1, 0, 560);
-    g.drawText(cx, cy + 52, "Enter: OK", rt::Color::rgb(160, 164, 176), 1, 0.7, 0.7);
+    const DialogCentre c = drawDialogPanel(world(), g, 90, "Enter: OK");
+    g.drawText(c.x, c.y - 24, text_, rt::Color::white(), 1, 1, 1, 0, kDialogTextWidth);
 }
 
 }  // namespace platform

@@ -39,6 +39,30 @@ double eggsDelivered(const save::SaveMap& s, int group) {
     return sum;
 }
 
+// The achievements whose progress is one statistic, counted up to the achievement's steps;
+// in number order.
+struct StatGoal {
+    int n;
+    const char* key;
+};
+constexpr StatGoal kStatGoals[] = {
+    {13, save::kSt3Star},    {14, save::kSt3Star},   {27, save::kStBaskets}, {28, save::kStBaskets},
+    {29, save::kStBaskets},  {42, save::kStBends},   {43, save::kStBends},   {44, save::kStBends},
+    {48, save::kStSwitches}, {50, save::kStPortals}, {51, save::kLaunched},  {55, save::kStSize},
+    {56, save::kStSize},     {57, save::kStSize},    {61, save::kStMoves},   {62, save::kStMoves},
+    {63, save::kStMoves},
+};
+
+double statProgress(const save::SaveMap& s, const StatGoal& goal) {
+    return clampTo(s.num(goal.key), achSteps(goal.n));
+}
+
+// Grants the statistic goals numbered `first` to `last` that the save has reached.
+void grantReached(const save::SaveMap& s, int first, int last) {
+    for (const StatGoal& goal : kStatGoals)
+        if (goal.n >= first && goal.n <= last && statProgress(s, goal) >= achSteps(goal.n)) grantAchievement(goal.n);
+}
+
 // the three tabs in table order
 const std::array<std::vector<int>, 3>& tabOrder() {
     static const std::array<std::vector<int>, 3> order = [] {
@@ -89,20 +113,15 @@ void checkAchOver() {
     grantAchievement(0);
     for (int n = 1; n <= 12; ++n)
         if (g.group == n - 1 && g.level == 14) grantAchievement(n);
-    if (s.num(save::kSt3Star) >= 10) grantAchievement(13);
-    if (s.num(save::kSt3Star) >= 30) grantAchievement(14);
+    grantReached(s, 13, 14);
     for (int n = 15; n <= 26; ++n)
         if (episode && g.group == n - 15 && starSum(s, g.group) == 45) grantAchievement(n);
-    if (s.num(save::kStBaskets) > 0) grantAchievement(27);
-    if (s.num(save::kStBaskets) >= 15) grantAchievement(28);
-    if (s.num(save::kStBaskets) >= 80) grantAchievement(29);
+    grantReached(s, 27, 29);
     for (int n = 30; n <= 41; ++n)
         if (episode && g.group == n - 30 &&
             eggsDelivered(s, g.group) >= g.eggsTotal[static_cast<std::size_t>(g.group)])
             grantAchievement(n);
-    if (s.num(save::kStMoves) >= 150) grantAchievement(61);
-    if (s.num(save::kStMoves) >= 2000) grantAchievement(62);
-    if (s.num(save::kStMoves) >= 5000) grantAchievement(63);
+    grantReached(s, 61, 63);
 }
 
 std::array<double, kAchievements> achComp(const save::SaveMap& s) {
@@ -114,30 +133,14 @@ std::array<double, kAchievements> achComp(const save::SaveMap& s) {
         v[static_cast<std::size_t>(15 + G)] = clampTo(levelsWithStars(s, G, true), 15);
         v[static_cast<std::size_t>(30 + G)] = eggsDelivered(s, G);
     }
-    v[13] = clampTo(s.num(save::kSt3Star), 10);
-    v[14] = clampTo(s.num(save::kSt3Star), 30);
-    v[27] = clampTo(s.num(save::kStBaskets), 1);
-    v[28] = clampTo(s.num(save::kStBaskets), 15);
-    v[29] = clampTo(s.num(save::kStBaskets), 80);
-    v[42] = clampTo(s.num(save::kStBends), 5);
-    v[43] = clampTo(s.num(save::kStBends), 12);
-    v[44] = clampTo(s.num(save::kStBends), 20);
+    for (const StatGoal& goal : kStatGoals) v[static_cast<std::size_t>(goal.n)] = statProgress(s, goal);
     for (int n : {45, 46, 47, 49, 52, 53, 54, 58, 64, 65}) flag(n);
-    v[48] = clampTo(s.num(save::kStSwitches), 50);
-    v[50] = clampTo(s.num(save::kStPortals), 50);
-    v[51] = clampTo(s.num(save::kLaunched), 50);
-    v[55] = clampTo(s.num(save::kStSize), 10);
-    v[56] = clampTo(s.num(save::kStSize), 20);
-    v[57] = clampTo(s.num(save::kStSize), 30);
     double skins = 0;
     for (int k = 0; k <= 5; ++k) skins += isSet(s, save::skinKey(k)) ? 1 : 0;
     v[59] = skins;
     double bonuses = 0;
     for (int k = 1; k <= 5; ++k) bonuses += isSet(s, save::bonusKey(k)) ? 1 : 0;
     v[60] = bonuses;
-    v[61] = clampTo(s.num(save::kStMoves), 150);
-    v[62] = clampTo(s.num(save::kStMoves), 2000);
-    v[63] = clampTo(s.num(save::kStMoves), 5000);
     return v;
 }
 

@@ -44,6 +44,10 @@ rt::SpriteId spriteOf(CellSprite s, const BoardLook& look, const SharedSprites& 
 
 }  // namespace
 
+rt::SpriteId cellSprite(const rt::Graphics& g, CellSprite s, const BoardLook& look) {
+    return spriteOf(s, look, SharedSprites(g));
+}
+
 void drawBoardCells(rt::Graphics& g, const Board& b, const BoardLook& look) {
     const SharedSprites shared(g);
     const CellAnimation anim{look.imageNum, look.imageNum2, look.imageNum3, look.bodyImgNum, look.rotate, b.myDirection};

@@ -44,19 +44,6 @@ rt::SpriteId decorationSprite(const rt::Graphics& g, DecorationSprite s, const b
     return rt::kNoSprite;
 }
 
-rt::SpriteId skinSprite(CellSprite s, const board::entities::BoardLook& look) {
-    switch (s) {
-    case CellSprite::Body1: return look.body1;
-    case CellSprite::Body2: return look.body2;
-    case CellSprite::Curved1: return look.curved1;
-    case CellSprite::Curved2: return look.curved2;
-    case CellSprite::Tail1: return look.tail1;
-    case CellSprite::Tail2: return look.tail2;
-    case CellSprite::Wall: return look.wall;
-    default: return rt::kNoSprite;
-    }
-}
-
 // The item in the hand as the pointer carries it; nothing for codes that have no picture
 // there (a lifted beam piece, an open exit).
 Picture handPicture(const rt::Graphics& g, int h, const board::entities::BoardLook& look, int myDirection) {
@@ -66,7 +53,7 @@ Picture handPicture(const rt::Graphics& g, int h, const board::entities::BoardLo
         CellAnimation a;
         a.bodyImgNum = look.imageNum;
         const CellPicture p = cellPicture(h, a);
-        return {skinSprite(p.sprite, look), p.frame, p.angle, p.mirror};
+        return {board::entities::cellSprite(g, p.sprite, look), p.frame, p.angle, p.mirror};
     }
     if (h >= 400) {
         const DecorationPicture p = decorationPicture(h);

@@ -105,6 +105,9 @@ TEST_F(AchievementTest, StatisticsThresholdsAtALevelOver) {
         {"stBaskets", 79, {27, 28}},  {"stBaskets", 80, {27, 28, 29}},
         {"stMoves", 149, {}},         {"stMoves", 150, {61}},       {"stMoves", 2000, {61, 62}},
         {"stMoves", 5000, {61, 62, 63}},
+        // the goals whose statistic grows in play are granted there, never at a level over
+        {"stBends", 20, {}},          {"stSize", 30, {}},           {"stSwitches", 50, {}},
+        {"stPortals", 50, {}},        {"launched", 50, {}},
     };
     for (const Case& c : cases) {
         saveInfo().map() = save::firstLaunchMap("en", 0);

@@ -1,21 +1,31 @@
 #pragma once
 #include "runtime/graphics.h"
-#include "runtime/world.h"
-
-// The panel the in-game dialogs open in: the game dimmed behind a rounded panel 600 wide,
-// centred on the screen layer, with the dialog's key hint along its foot.
+#include "runtime/instance.h"
 
 namespace platform {
 
-// Text on the panel wraps at this width.
-constexpr double kDialogTextWidth = 560;
+// What the in-game dialogs share: they stand above the game, keep the font in use when they
+// open, and draw on one panel: the game dimmed behind a rounded panel 600 wide, centred on
+// the screen layer, with the dialog's key hint near its foot.
+class DialogPanel : public rt::Instance {
+public:
+    void onCreate() override;
+    void onDraw() override {}
+    void onDrawGui() override;
 
-struct DialogCentre {
-    double x = 0, y = 0;
+protected:
+    // Text on the panel wraps at this width.
+    static constexpr double kTextWidth = 560;
+
+    // The panel reaches `halfHeight` above and below the centre.
+    DialogPanel(double halfHeight, const char* keyHint);
+    // The dialog's own text on the panel centred at (cx, cy), in its font, centred both ways.
+    virtual void drawOnPanel(rt::Graphics& g, double cx, double cy) = 0;
+
+private:
+    double halfHeight_;
+    const char* keyHint_;
+    int font_ = 0;
 };
-
-// Draws the dimmed game and the panel, reaching `halfHeight` above and below the centre,
-// with `keyHint` near its foot; the centre, for what the dialog draws on the panel.
-DialogCentre drawDialogPanel(rt::World& w, rt::Graphics& g, double halfHeight, const char* keyHint);
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/integer_prompt.h"
 
-#include "platform/dialog_panel.h"
-#include "platform/gui_layer.h"
 #include "runtime/world.h"
 
 namespace platform {
@@ -10,13 +8,11 @@ constexpr std::size_t kMaxDigits = 9;   // stays well inside a 32-bit int
 }
 
 IntegerPrompt::IntegerPrompt(std::string caption, long long initial, Done done)
-    : caption_(std::move(caption)), initial_(initial), text_(std::to_string(initial)), onDone_(std::move(done)) {
-    depth = kServiceScreenDepth;
-}
-
-void IntegerPrompt::onCreate() {
-    if (canDraw(world())) font_ = world().graphics().font();
-}
+    : DialogPanel(110, "Enter: OK    Escape: cancel"),
+      caption_(std::move(caption)),
+      initial_(initial),
+      text_(std::to_string(initial)),
+      onDone_(std::move(done)) {}
 
 void IntegerPrompt::onKeyPressed(rt::Key k) {
     if (done_) return;
@@ -49,14 +45,10 @@ void IntegerPrompt::finish(bool confirmed, long long value) {
     world().destroy(this);
 }
 
-void IntegerPrompt::onDrawGui() {
-    if (!canDraw(world())) return;
-    rt::Graphics& g = world().graphics();
-    ServiceTextStyle style(g, font_);
-    const DialogCentre c = drawDialogPanel(world(), g, 110, "Enter: OK    Escape: cancel");
-    g.drawText(c.x, c.y - 66, caption_, rt::Color::white(), 1, 1, 1, 0, kDialogTextWidth);
-    g.drawRect(c.x - 200, c.y - 24, c.x + 200, c.y + 24, rt::Color::rgb(20, 21, 26));
-    g.drawText(c.x, c.y, text_ + "_", rt::Color::rgb(250, 230, 120));
+void IntegerPrompt::drawOnPanel(rt::Graphics& g, double cx, double cy) {
+    g.drawText(cx, cy - 66, caption_, rt::Color::white(), 1, 1, 1, 0, kTextWidth);
+    g.drawRect(cx - 200, cy - 24, cx + 200, cy + 24, rt::Color::rgb(20, 21, 26));
+    g.drawText(cx, cy, text_ + "_", rt::Color::rgb(250, 230, 120));
 }
 
 }  // namespace platform

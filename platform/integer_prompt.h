@@ -2,22 +2,19 @@
 #include <functional>
 #include <string>
 
-#include "runtime/instance.h"
+#include "platform/dialog_panel.h"
 
 namespace platform {
 
 // An in-game prompt for a whole number: a small panel with a caption and the typed digits.
 // Digit keys type (the first one replaces the suggested value), Minus starts a negative
 // number, Backspace deletes, Enter confirms, Escape cancels.
-class IntegerPrompt : public rt::Instance {
+class IntegerPrompt : public DialogPanel {
 public:
     using Done = std::function<void(bool confirmed, long long value)>;
     IntegerPrompt(std::string caption, long long initial, Done done);
 
     const char* typeName() const override { return "IntegerPrompt"; }
-    void onCreate() override;
-    void onDraw() override {}
-    void onDrawGui() override;
     void onKeyPressed(rt::Key k) override;
 
     const std::string& typed() const { return text_; }
@@ -26,12 +23,12 @@ public:
     void cancel();
 
 private:
+    void drawOnPanel(rt::Graphics& g, double cx, double cy) override;
     void finish(bool confirmed, long long value);
     std::string caption_;
     long long initial_;
     std::string text_;
     bool fresh_ = true;
-    int font_ = 0;   // the font in use when it opened
     bool done_ = false;
     Done onDone_;
 };

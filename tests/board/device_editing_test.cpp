@@ -1,6 +1,8 @@
 // The editor's presses on the devices: linking, unlinking, pairing, turning and pick-ups.
 #include <map>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "board/device_editing.h"
 #include "fixture_board.h"
@@ -14,10 +16,13 @@ const EditKeys ctrl{true, false, false};
 const EditKeys shift{false, true, false};
 const EditKeys tab{false, false, true};
 
-LoadContext editor() {
+// The fixture as the editor holds it: loaded as its board, the globals' link table ready.
+std::pair<Board, BoardGlobals> editorBoard(const Fixture& f) {
     LoadContext ctx;
     ctx.creator = true;
-    return ctx;
+    std::pair<Board, BoardGlobals> out{f.load(ctx), BoardGlobals{}};
+    prepareLinkTable(out.second);
+    return out;
 }
 
 // A board of the editor with two one-shot switches, a laser pair across column 5, a regular
@@ -34,8 +39,7 @@ protected:
         f.laserHead(7, 5, dirUp, noId, 1, h2);
         f.beamColumn(5, 2, 6);
         f.regularDoor(4, 8);
-        b = f.load(editor());
-        prepareLinkTable(g);
+        std::tie(b, g) = editorBoard(f);
         // names by identity: S0 is the exit switch of every fixture
         name(b.switches[1].myID, "S1");
         name(b.switches[2].myID, "S2");
@@ -231,9 +235,7 @@ TEST_P(PickUps, TheHandTakesTheDeviceAndItsCellEmpties) {
     Fixture f(7, 10);
     f.snake({{3, 2, cellHead}, {3, 1, 96}}, dirRight);
     p.build(f);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     // the fixture's own exit switch is the first switch
     const int index = p.kind == DeviceKind::Switch ? static_cast<int>(b.switches.size()) - 1 : 0;
     const int before = static_cast<int>(b.creationOrder.size());
@@ -265,9 +267,7 @@ TEST(DeviceEditing, PickingUpAPairedHeadEmptiesItsWholeLineAndTurnsThePartnerOff
     f.laserHead(7, 5, dirUp, noId, 1, h2);
     f.beamColumn(5, 2, 6);
     f.cell(4, 5, cellBlock);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     ASSERT_EQ(b.laserHeads[0].laserLinked, 1);
     EXPECT_EQ(devicePress(b, g, {DeviceKind::LaserHead, 0}, L, none), EditOutcome::Removed);
     EXPECT_EQ(g.mouse, cellLaserHeadDown);
@@ -301,9 +301,7 @@ TEST_P(LaserPairing, TheBeamIsLaidAlongTheHeadsLine) {
     f.laserHead(1, 5, dirDown, noId, 0);
     f.laserHead(2 + n, 5, dirUp, noId, 0);
     for (int k = 0; k < n; ++k) f.cell(2 + k, 5, p.between[static_cast<std::size_t>(k)]);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     EXPECT_EQ(devicePress(b, g, {DeviceKind::LaserHead, 1}, R, shift), EditOutcome::Changed);
     EXPECT_EQ(g.laserLink, b.laserHeads[1].myID);
     // the pairing lays the line of the head pressed second, firing down
@@ -339,9 +337,7 @@ TEST(DeviceEditing, TurningHeadsArrowsAndDoors) {
     f.oneWay(4, 5, dirLeft);
     f.doorMove(4, 6, 0);
     f.regularDoor(4, 7, 1);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     EXPECT_EQ(devicePress(b, g, {DeviceKind::LaserHead, 0}, R, none), EditOutcome::Changed);
     EXPECT_EQ(b.laserHeads[0].angle, dirUp);
     EXPECT_EQ(b.cell(1, 5), cellLaserHeadUp);
@@ -362,8 +358,7 @@ TEST(DeviceEditing, HolePairsTakeAndFreeTheirColours) {
     Fixture f(7, 12);
     f.snake({{3, 2, cellHead}, {3, 1, 96}}, dirRight);
     for (int c = 4; c <= 7; ++c) f.hole(2, c, noId);
-    Board b = f.load(editor());
-    BoardGlobals g;
+    auto [b, g] = editorBoard(f);
     auto press = [&](int i, int button, EditKeys k) { return holePress(b, g, i, button, k); };
     EXPECT_EQ(press(0, R, ctrl), EditOutcome::Nothing);   // Ctrl starts no pairing
     EXPECT_EQ(press(0, R, none), EditOutcome::Changed);
@@ -432,9 +427,7 @@ TEST_P(LaserFacing, OnlyHeadsFacingEachOtherPair) {
     f.snake({{7, 2, cellHead}, {7, 1, 96}}, dirRight);
     f.laserHead(4, 2, p.waitingAngle, noId, 0);
     f.laserHead(p.r, p.c, p.angle, noId, 0);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     const Board before = b;
     devicePress(b, g, {DeviceKind::LaserHead, 0}, R, shift);
     devicePress(b, g, {DeviceKind::LaserHead, 1}, R, shift);
@@ -462,9 +455,7 @@ TEST(DeviceEditing, ErasingAHeadWhosePartnerTurnedKeepsWhatLiesBeyondTheBeam) {
     f.laserHead(1, 5, dirDown, h2);
     f.laserHead(7, 5, dirUp, noId, 1, h2);
     f.beamColumn(5, 2, 6);
-    Board b = f.load(editor());
-    BoardGlobals g;
-    prepareLinkTable(g);
+    auto [b, g] = editorBoard(f);
     devicePress(b, g, {DeviceKind::LaserHead, 1}, R, none);   // turns to fire right
     ASSERT_EQ(b.cell(7, 5), cellLaserHeadRight);
     eraseDevice(b, g, {DeviceKind::LaserHead, 0});
@@ -482,8 +473,7 @@ TEST(DeviceEditing, PairingAPairedHoleUndoesItsOldPairFirst) {
     Fixture f(7, 12);
     f.snake({{3, 2, cellHead}, {3, 1, 96}}, dirRight);
     for (int c = 4; c <= 6; ++c) f.hole(2, c, noId);
-    Board b = f.load(editor());
-    BoardGlobals g;
+    auto [b, g] = editorBoard(f);
     holePress(b, g, 0, R, none);
     holePress(b, g, 1, R, none);
     ASSERT_EQ(g.portalArray[0], b.holes[0].myID);

@@ -59,6 +59,28 @@ protected:
     void press(board::DeviceKind kind, int index, int button = 1, board::EditKeys keys = plain) {
         board::devicePress(b, g, {kind, index}, button, keys);
     }
+    // A link from the switch to the device, drawn by a press on each.
+    void link(int sw, board::DeviceKind kind, int index) {
+        press(board::DeviceKind::Switch, sw);
+        press(kind, index);
+    }
+    // Two laser heads paired by their Shift presses, the first one waiting.
+    void pairLaserHeads(int first, int second) {
+        press(board::DeviceKind::LaserHead, first, 1, shifted);
+        press(board::DeviceKind::LaserHead, second, 1, shifted);
+    }
+    // Two holes paired by their presses.
+    void pairHoles(int first, int second) {
+        press(board::DeviceKind::Hole, first);
+        press(board::DeviceKind::Hole, second);
+    }
+    // Two holes dropped on the cells and paired.
+    void dropHolePair(int c1, int r1, int c2, int r2) {
+        const int first = static_cast<int>(b.holes.size());
+        drop(board::cellHole, c1, r1);
+        drop(board::cellHole, c2, r2);
+        pairHoles(first, first + 1);
+    }
 
     // A one-shot switch driving two closed doors; a held switch driving a laser pair; an exit
     // switch and the exit; two hole pairs; a moving door, a one-way arrow, a snake, an egg, and
@@ -68,29 +90,23 @@ protected:
         drop(itemSwitch, 3, 3);
         drop(cellRegularDoorClosed, 6, 3);
         drop(cellRegularDoorClosed, 7, 3);
-        press(DeviceKind::Switch, 0);
-        press(DeviceKind::RegularDoor, 0);
-        press(DeviceKind::Switch, 0);
-        press(DeviceKind::RegularDoor, 1);
+        link(0, DeviceKind::RegularDoor, 0);
+        link(0, DeviceKind::RegularDoor, 1);
 
         drop(itemSwitchHold, 3, 6);
         drop(cellLaserHeadUp, 6, 6);
         drop(cellLaserHeadUp, 10, 6);
         press(DeviceKind::LaserHead, 0);   // fires right
         for (int k = 0; k < 3; ++k) press(DeviceKind::LaserHead, 1);   // fires left
-        press(DeviceKind::LaserHead, 0, 1, shifted);
-        press(DeviceKind::LaserHead, 1, 1, shifted);
-        press(DeviceKind::Switch, 1);
-        press(DeviceKind::LaserHead, 1);
+        pairLaserHeads(0, 1);
+        link(1, DeviceKind::LaserHead, 1);
 
         drop(itemSwitchExit, 3, 9);
         drop(cellExitClosed, 6, 9);
         for (int c : {12, 14}) drop(cellHole, c, 2);
         for (int c : {12, 14}) drop(cellHole, c, 4);
-        press(DeviceKind::Hole, 0);
-        press(DeviceKind::Hole, 1);
-        press(DeviceKind::Hole, 2);
-        press(DeviceKind::Hole, 3);
+        pairHoles(0, 1);
+        pairHoles(2, 3);
         drop(cellDoorMoveOpen, 20, 5);
         drop(ownArrow(dirRight), 20, 7);
         drop(cellHead, 20, 12);
@@ -115,8 +131,7 @@ protected:
         drop(74, 1, 5);
         drop(itemSwitch, 6, 5);
         drop(cellRegularDoorClosed, 8, 1);
-        press(DeviceKind::Switch, 0);
-        press(DeviceKind::RegularDoor, 0);
+        link(0, DeviceKind::RegularDoor, 0);
         drop(cellEgg, 10, 4);
         drop(itemSwitchExit, 10, 3);
         drop(cellExitClosed, 5, 1);
@@ -125,15 +140,10 @@ protected:
         drop(cellLaserHeadUp, 4, 3);
         press(DeviceKind::LaserHead, 0);
         for (int k = 0; k < 3; ++k) press(DeviceKind::LaserHead, 1);
-        press(DeviceKind::LaserHead, 1, 1, shifted);
-        press(DeviceKind::LaserHead, 0, 1, shifted);
+        pairLaserHeads(1, 0);
         drop(itemSwitchHold, 2, 2);
-        press(DeviceKind::Switch, 2);
-        press(DeviceKind::LaserHead, 0);
-        drop(cellHole, 6, 2);
-        drop(cellHole, 8, 3);
-        press(DeviceKind::Hole, 0);
-        press(DeviceKind::Hole, 1);
+        link(2, DeviceKind::LaserHead, 0);
+        dropHolePair(6, 2, 8, 3);
         s.moveSet = 3;
     }
 

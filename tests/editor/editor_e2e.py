@@ -10,17 +10,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from quillop_run import expect, headless, load_json, run_game, write_text  # noqa: E402
-
-
-def cell(c, r):
-    return f"{c * 36} {r * 36}"
-
-
-def drag(palette_x, palette_y, c, r):
-    """A palette entry dragged onto cell (c, r)."""
-    return [f"press {palette_x} {palette_y}", "wait 1", f"move {cell(c, r)}", "wait 1", f"release {cell(c, r)}",
-            "wait 1"]
+from editor_script import BLOCK, DOOR, HEAD, STRAIGHT, SWITCH, cell, drag, run_editor  # noqa: E402
+from quillop_run import expect, load_json  # noqa: E402
 
 
 def main(game):
@@ -30,22 +21,20 @@ def main(game):
         after = os.path.join(folder, "after.json")
         log = os.path.join(folder, "log.json")
         lines = ["wait 2"]
-        lines += drag(100, 737, 5, 5)        # the head
-        lines += drag(100, 737, 8, 8)        # a second head is refused (a lone head takes no swipe)
-        lines += drag(140, 737, 4, 5)        # straight pieces follow the heading
-        lines += drag(140, 737, 3, 5)
-        lines += drag(180, 737, 3, 3)        # a one-shot switch
-        lines += drag(260, 737, 6, 3)        # a closed regular door
+        lines += drag(HEAD, 5, 5)
+        lines += drag(HEAD, 8, 8)            # a second head is refused (a lone head takes no swipe)
+        lines += drag(STRAIGHT, 4, 5)        # straight pieces follow the heading
+        lines += drag(STRAIGHT, 3, 5)
+        lines += drag(SWITCH, 3, 3)          # a one-shot switch
+        lines += drag(DOOR, 6, 3)            # a closed regular door
         lines += [f"tap {cell(3, 3)} right", f"tap {cell(6, 3)} right"]   # linked
         lines += ["hold alt", f"tap {cell(0, 2)} right", "letgo alt"]     # the ring wall's next family
         lines += ["hold ctrl", f"press {cell(4, 10)} right", "wait 1", f"move {cell(4, 0)}", "wait 1",
                   f"release {cell(4, 0)} right", "letgo ctrl", "wait 1"]    # the delete drag opens the ring
-        lines += [f"press 340 737", "wait 1", f"move {cell(12, 12)}", "wait 2",
+        lines += ["press %d %d" % BLOCK, "wait 1", f"move {cell(12, 12)}", "wait 2",
                   f"dump board {board}", f"release {cell(12, 12)}", "wait 1"]
         lines += ["key Backspace", "wait 2", f"dump board {after}", f"dump log {log}"]
-        script = os.path.join(folder, "script.txt")
-        write_text(script, "\n".join(lines) + "\n")
-        run_game(headless(game, data) + ["--editor", "--script", script], timeout=90)
+        run_editor(game, data, os.path.join(folder, "script.txt"), lines)
 
         b = load_json(board)
         grid = b["gameGrid"]

@@ -14,27 +14,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from editor_script import (BLOCK, DOOR, EGG, EXIT, EXIT_SWITCH, HEAD, HELD_SWITCH, HOLE, LASER, STRAIGHT,  # noqa: E402
+                           SWITCH, TAIL, drag, right, run_editor)
 from quillop_run import expect, headless, load_json, run_check, run_game, sounds, write_text  # noqa: E402
-
-
-def cell(c, r):
-    return f"{c * 36} {r * 36}"
-
-
-def drag(palette, c, r):
-    """A palette entry (its x, y) dragged onto cell (c, r)."""
-    x, y = palette
-    return [f"press {x} {y}", "wait 1", f"move {cell(c, r)}", "wait 1", f"release {cell(c, r)}", "wait 1"]
-
-
-def right(c, r, shift=False):
-    tap = [f"tap {cell(c, r)} right", "wait 1"]
-    return ["hold shift"] + tap + ["letgo shift"] if shift else tap
-
-
-HEAD, STRAIGHT, TAIL = (100, 737), (140, 737), (100, 772)
-SWITCH, HELD_SWITCH, EXIT_SWITCH = (180, 737), (180, 772), (220, 772)
-EXIT, DOOR, BLOCK, HOLE, EGG, LASER = (220, 737), (260, 737), (340, 737), (380, 737), (700, 737), (460, 737)
 
 
 class Editor:
@@ -58,8 +40,7 @@ class Editor:
             words = line.split()
             out.append(f"dump {words[1]} {self.path(words[2])}" if words[0] == "dump" else line)
         script = self.path(f"script{self.runs}.txt")
-        write_text(script, "\n".join(["wait 2"] + out + ["quit"]) + "\n")
-        run_game(headless(self.game, self.data) + ["--editor", "--script", script], timeout=90)
+        run_editor(self.game, self.data, script, ["wait 2"] + out + ["quit"])
 
     def json(self, name):
         return load_json(self.path(name))

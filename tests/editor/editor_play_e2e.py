@@ -11,17 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from quillop_run import expect, headless, kinds, load_json, run_check, run_game, sounds, write_text  # noqa: E402
-
-
-def px(c, r):
-    return f"{c * 36} {r * 36}"
-
-
-def drag(palette_x, palette_y, c, r):
-    """A palette entry dragged onto cell (c, r)."""
-    return [f"press {palette_x} {palette_y}", "wait 1", f"move {px(c, r)}", "wait 1", f"release {px(c, r)}",
-            "wait 1"]
+from editor_script import EGG, EXIT, EXIT_SWITCH, HEAD, STRAIGHT, TAIL, drag, run_editor  # noqa: E402
+from quillop_run import expect, kinds, load_json, run_check, sounds  # noqa: E402
 
 
 def swipe(x, y, dx, dy, frames):
@@ -40,9 +31,7 @@ class Run:
         return os.path.join(self.folder, name)
 
     def editor(self, lines):
-        script = self.path("script.txt")
-        write_text(script, "\n".join(lines) + "\n")
-        run_game(headless(self.game, self.data) + ["--editor", "--script", script], timeout=90)
+        run_editor(self.game, self.data, self.path("script.txt"), lines)
 
 
 def playtest(folder, game):
@@ -50,12 +39,12 @@ def playtest(folder, game):
     # on the new editor's board: the snake on row 3 heading right, an egg on its way, the exit
     # switch where the first slide ends against the ring, the exit above it
     lines = ["wait 2"]
-    lines += drag(100, 737, 4, 3)    # the head
-    lines += drag(140, 737, 3, 3)    # a straight piece
-    lines += drag(100, 772, 2, 3)    # the tail
-    lines += drag(700, 737, 8, 3)    # an egg
-    lines += drag(220, 772, 32, 3)   # the exit switch
-    lines += drag(220, 737, 32, 1)   # the exit
+    lines += drag(HEAD, 4, 3)
+    lines += drag(STRAIGHT, 3, 3)
+    lines += drag(TAIL, 2, 3)
+    lines += drag(EGG, 8, 3)
+    lines += drag(EXIT_SWITCH, 32, 3)
+    lines += drag(EXIT, 32, 1)
     lines += [f"dump board {run.path('built.json')}"]
     lines += swipe(180, 180, 70, 0, 5)    # 70 px: no move
     lines += [f"dump board {run.path('still.json')}"]

@@ -46,8 +46,7 @@ TEST_F(DeviceBoard, RecordLines) {
     buildEmptyBoard(b);
     drop(itemSwitch, 1, 1);
     drop(cellRegularDoorClosed, 3, 1);
-    press(DeviceKind::Switch, 0);
-    press(DeviceKind::RegularDoor, 0);
+    link(0, DeviceKind::RegularDoor, 0);
     drop(itemSwitchExit, 2, 2);
     drop(cellExitClosed, 4, 2);
     drop(cellLaserHeadUp, 6, 1);
@@ -81,8 +80,7 @@ TEST_F(DeviceBoard, SaveDropsOnlySwitchesThatDriveNothing) {
     drop(itemSwitchExit, 5, 3);
     drop(itemSwitch, 6, 3);
     drop(cellRegularDoorClosed, 8, 3);
-    press(DeviceKind::Switch, 3);
-    press(DeviceKind::RegularDoor, 0);
+    link(3, DeviceKind::RegularDoor, 0);
     press(DeviceKind::Switch, 0);   // a link drawn from a switch that goes
     ASSERT_EQ(g.link, b.switches[0].myID);
     dropUnlinkedSwitches(b, g);
@@ -133,18 +131,14 @@ TEST_F(DeviceBoard, SaveAndLoadGiveTheSameBoardTwiceOver) {
 }
 
 TEST_F(DeviceBoard, UnpairingALoadedHoleFreesItsSlot) {
-    drop(cellHole, 3, 3);
-    drop(cellHole, 5, 3);
-    press(DeviceKind::Hole, 0);
-    press(DeviceKind::Hole, 1);
+    dropHolePair(3, 3, 5, 3);
     load(b, g, s, writeLayoutSlot(b, s));
     ASSERT_NE(g.portalArray[0], 0);
     press(DeviceKind::Hole, 1, 0, {true, false, false});
     EXPECT_EQ(g.portalArray[0], 0);
     EXPECT_EQ(b.holes[0].linkedUp, noDevice);
     // the next pair takes the first colour again
-    press(DeviceKind::Hole, 0);
-    press(DeviceKind::Hole, 1);
+    pairHoles(0, 1);
     EXPECT_EQ(b.holes[0].pairColour, 0);
 }
 
@@ -207,8 +201,7 @@ TEST_F(EditorBoard, SavedIdsNeverMatchLiveIds) {
 TEST_F(DeviceBoard, MalformedFilesAreRefusedWhole) {
     drop(itemSwitch, 3, 3);
     drop(cellRegularDoorClosed, 6, 3);
-    press(DeviceKind::Switch, 0);
-    press(DeviceKind::RegularDoor, 0);
+    link(0, DeviceKind::RegularDoor, 0);
     const std::vector<std::string> good = linesOf(writeLayoutSlot(b, s));
     const std::size_t records = 5 + 2 * 34 * 18;   // the switch count's line
     const std::string door = std::to_string(b.regularDoors[0].myID);

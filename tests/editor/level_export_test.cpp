@@ -54,12 +54,9 @@ TEST_F(DeviceBoard, PhasesAreNumberedThroughEveryKind) {
     drop(cellLaserHeadUp, 8, 2);
     drop(cellLaserHeadUp, 8, 6);
     for (int k = 0; k < 2; ++k) press(DeviceKind::LaserHead, 0);   // fires down at the head below
-    press(DeviceKind::LaserHead, 0, 1, shifted);
-    press(DeviceKind::LaserHead, 1, 1, shifted);
-    press(DeviceKind::Switch, 0);
-    press(DeviceKind::RegularDoor, 0);
-    press(DeviceKind::Switch, 0);
-    press(DeviceKind::LaserHead, 1);
+    pairLaserHeads(0, 1);
+    link(0, DeviceKind::RegularDoor, 0);
+    link(0, DeviceKind::LaserHead, 1);
     drop(ownArrow(dirUp), 12, 3);
     drop(cellHole, 14, 3);
     drop(cellHole, 16, 3);

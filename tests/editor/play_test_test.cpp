@@ -125,10 +125,7 @@ TEST_F(PlayTest, ThroughAnEggAHolePairAndTheExit) {
     drop(cellBodyRight, 2, 5);
     drop(cellTailRight, 1, 5);
     drop(cellEgg, 6, 5);
-    drop(cellHole, 9, 5);
-    drop(cellHole, 9, 10);
-    press(DeviceKind::Hole, 0);
-    press(DeviceKind::Hole, 1);
+    dropHolePair(9, 5, 9, 10);
     drop(itemSwitchExit, 13, 10);
     drop(cellExitClosed, 20, 10);
     ASSERT_EQ(s.collectiblesPlaced, 1);
@@ -165,10 +162,7 @@ TEST_F(PlayTest, AWrongWayArrowStraightAheadEndsTheStepBeforeTheDragTools) {
         drop(cellHead, 5, 5);
         drop(cellBodyRight, 4, 5);
         if (throughPair) {
-            drop(cellHole, 7, 5);
-            drop(cellHole, 7, 9);
-            press(DeviceKind::Hole, 0);
-            press(DeviceKind::Hole, 1);
+            dropHolePair(7, 5, 7, 9);
             drop(ownArrow(dirUp), 8, 9);
         } else {
             drop(ownArrow(dirUp), 7, 5);

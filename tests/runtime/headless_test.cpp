@@ -3,22 +3,16 @@
 
 #include <fstream>
 
-#include "runtime/app.h"
+#include "app_folder.h"
 #include "picture.h"
-#include "test_files.h"
+#include "runtime/app.h"
 
 namespace {
 
-using rttest::kBlack;
-using rttest::kBlue;
-using rttest::kGreen;
-using rttest::kRed;
-using rttest::kWhite;
-using rttest::Picture;
+using namespace rttest;
 
 // A game folder with test sprites of its own, so these tests need none of the game's art.
-struct Headless : testing::Test {
-    rttest::TempDir dir;
+struct Headless : rttest::AppFolder {
     void SetUp() override {
         rttest::writeText(dir / "assets/sprites/red.svg", rttest::solidSvg(20, 20, "#ff0000"));
         rttest::writeText(dir / "assets/sprites/blue.svg", rttest::solidSvg(40, 40, "#0000ff"));
@@ -27,27 +21,15 @@ struct Headless : testing::Test {
         rttest::writeText(dir / "assets/sound/groups.txt", "snd_click 2\n");
         rttest::writeWav(dir / "assets/sound/snd_click.wav", 0.2);
     }
-    rt::AppOptions options(const std::string& script = "") {
+    static rt::AppOptions options(const std::string& script = "") {
         rt::AppOptions o;
         o.headless = true;
         o.seed = 1;
         o.script = script;
-        o.backend.assetRoot = dir / "assets";
         o.backend.startUnixSeconds = 1700000000;
         return o;
     }
-    std::unique_ptr<rt::App> makeApp(const std::string& script = "") {
-        std::string err;
-        auto app = rt::App::create(options(script), &err);
-        EXPECT_TRUE(app) << err;
-        return app;
-    }
-    std::string shot(rt::App& app, const std::string& name) {
-        const std::string path = dir / name;
-        std::string err;
-        EXPECT_TRUE(app.savePng(path, &err)) << err;
-        return path;
-    }
+    std::unique_ptr<rt::App> makeApp(const std::string& script = "") { return startApp(options(script)); }
 };
 
 class SpriteAt : public rt::Instance {
@@ -325,9 +307,8 @@ TEST_F(Headless, WideScreenView) {
     o.backend.screenWidth = 2340;
     o.backend.screenHeight = 1080;
     o.backend.viewWidth = 1560;
-    std::string err;
-    auto app = rt::App::create(o, &err);
-    ASSERT_TRUE(app) << err;
+    auto app = startApp(o);
+    ASSERT_TRUE(app);
     app->world().create<SpriteAt>("red", 780, 360);
     app->runFrame();
     EXPECT_EQ(app->backend().display().screenWidth(), 2340);

@@ -8,25 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "app_folder.h"
 #include "picture.h"
 #include "runtime/app.h"
 #include "runtime/sdl_keys.h"
-#include "test_files.h"
 
 namespace {
 
-using rttest::kBlack;
-using rttest::kBlue;
-using rttest::kGreen;
-using rttest::kRed;
-using rttest::kWhite;
-using rttest::Picture;
-using rttest::Rgb;
+using namespace rttest;
 
 const Rgb kTile{255, 136, 0};
 
-struct Window : testing::Test {
-    rttest::TempDir dir;
+struct Window : rttest::AppFolder {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -54,19 +47,9 @@ struct Window : testing::Test {
     std::unique_ptr<rt::App> makeApp(int w, int h) {
         rt::AppOptions o;
         o.seed = 1;
-        o.backend.assetRoot = dir / "assets";
         o.backend.windowWidth = w;
         o.backend.windowHeight = h;
-        std::string err;
-        auto app = rt::App::create(o, &err);
-        EXPECT_TRUE(app) << err;
-        return app;
-    }
-    std::string shot(rt::App& app, const std::string& name) {
-        const std::string path = dir / name;
-        std::string err;
-        EXPECT_TRUE(app.savePng(path, &err)) << err;
-        return path;
+        return startApp(o);
     }
 };
 
@@ -97,6 +80,23 @@ private:
 std::pair<int, int> windowPoint(int w, int h, double x, double y) {
     const double s = std::min(w / 1280.0, h / 720.0);
     return {static_cast<int>((w - 1280 * s) / 2 + x * s), static_cast<int>((h - 720 * s) / 2 + y * s)};
+}
+
+// Along row y from x0 up to x1 over the black bar on white: its black pixels, and those
+// neither black nor white (the blur of a filtered or stretched picture).
+struct BarCount {
+    int black = 0, between = 0;
+};
+BarCount acrossBar(const Picture& p, int y, int x0, int x1) {
+    BarCount n;
+    for (int x = x0; x < x1; ++x) {
+        const Rgb c = p.at(x, y);
+        if (c == kBlack)
+            ++n.black;
+        else if (!(c == kWhite))
+            ++n.between;
+    }
+    return n;
 }
 
 struct Box {
@@ -267,16 +267,9 @@ TEST_P(WindowPictures, AScaleChangeDropsTheSurfacesAndSpritesComeBackCrisp) {
     ASSERT_TRUE(p.ok());
     ASSERT_EQ(p.w(), 2560);
     // across the bar: white, then 8 black pixels, then white, with nothing in between
-    int black = 0, between = 0;
-    for (int x = 1250; x < 1310; ++x) {
-        const Rgb c = p.at(x, 720);
-        if (c == kBlack)
-            ++black;
-        else if (!(c == kWhite))
-            ++between;
-    }
-    EXPECT_EQ(black, 8);
-    EXPECT_EQ(between, 0);
+    const BarCount bar = acrossBar(p, 720, 1250, 1310);
+    EXPECT_EQ(bar.black, 8);
+    EXPECT_EQ(bar.between, 0);
 }
 
 TEST_P(WindowPictures, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
@@ -288,16 +281,9 @@ TEST_P(WindowPictures, ASpriteStretchedFrameAfterFrameIsRasterisedAtItsSize) {
     Picture p(shot(*app, "stretched.png"));
     ASSERT_TRUE(p.ok());
     // the bar, 4 px wide in the file, 12 px black with no grey of a stretched picture round it
-    int black = 0, between = 0;
-    for (int x = 600; x < 680; ++x) {
-        const Rgb c = p.at(x, 360);
-        if (c == kBlack)
-            ++black;
-        else if (!(c == kWhite))
-            ++between;
-    }
-    EXPECT_EQ(black, 12);
-    EXPECT_EQ(between, 0);
+    const BarCount bar = acrossBar(p, 360, 600, 680);
+    EXPECT_EQ(bar.black, 12);
+    EXPECT_EQ(bar.between, 0);
 }
 
 TEST_P(WindowPictures, FullScreenLetterboxesTheViewAndLeavingItGivesTheSizeBack) {

@@ -342,6 +342,14 @@ void LevelData::makeGrids() {
     bgGrid = Grid(gameSizeY, gameSizeX, decoNone);
 }
 
+int LevelData::ringSide(int r, int c) const {
+    if (r == 0) return dirUp;
+    if (c == gameSizeX - 1) return dirRight;
+    if (r == gameSizeY - 1) return dirDown;
+    if (c == 0) return dirLeft;
+    return -1;
+}
+
 int LevelData::lastPhase() const {
     const std::size_t records = switches.size() + exits.size() + regularDoors.size() + laserHeads.size() +
                                 doorMoves.size() + oneWays.size() + holes.size();

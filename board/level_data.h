@@ -104,6 +104,8 @@ struct LevelData {
     int background(int r, int c) const { return bgGrid.at(r, c); }
     bool onBoard(int r, int c) const { return gameGrid.inside(r, c); }
     bool inRing(int r, int c) const { return r == 0 || c == 0 || r == gameSizeY - 1 || c == gameSizeX - 1; }
+    // The side of the ring a cell stands in (dirUp, dirRight, dirDown, dirLeft), -1 inside.
+    int ringSide(int r, int c) const;
     // Both grids sized by the header and empty.
     void makeGrids();
     // The last phase the definition answers: the end of the loader's walk.

@@ -39,12 +39,9 @@ ordered_json factsRowOf(int group, int level, const LevelData& l, int fewestMove
     if (laidSnakeIsBent(l.myX, l.myY)) snake["bent"] = true;
     row["snake"] = snake;
     const ExitRecord* exit = l.exits.empty() ? nullptr : &l.exits.front();
-    const bool inside = exit && !l.inRing(exit->ySpot, exit->xSpot);
-    row["exit"] = inside ? "inside" : "ring";
-    if (exit && !inside) {
-        const int side = exit->ySpot == 0 ? dirUp : exit->xSpot == l.gameSizeX - 1 ? dirRight : exit->ySpot == l.gameSizeY - 1 ? dirDown : dirLeft;
-        row["exitSide"] = directionName(side);
-    }
+    const int side = exit ? l.ringSide(exit->ySpot, exit->xSpot) : -1;
+    row["exit"] = exit && side < 0 ? "inside" : "ring";
+    if (side >= 0) row["exitSide"] = directionName(side);
     std::vector<int> counted(largestCode + 1, 0);
     for (int v : l.gameGrid.cells()) ++counted[static_cast<std::size_t>(v)];
     ordered_json elements = ordered_json::object();

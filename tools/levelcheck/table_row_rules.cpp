@@ -157,8 +157,7 @@ void checkTableRow(const board::LevelData& l, const LevelFacts& t, Findings& f) 
     // Where the exit and the walls stand, and the decorations.
     if (t.exitSide) {
         for (const auto& e : l.exits) {
-            const int side = e.ySpot == 0 ? dirUp : e.xSpot == l.gameSizeX - 1 ? dirRight : e.ySpot == l.gameSizeY - 1 ? dirDown
-                             : e.xSpot == 0 ? dirLeft : -1;
+            const int side = l.ringSide(e.ySpot, e.xSpot);
             if (side != *t.exitSide) f.add("exit ring side", directionName(*t.exitSide), side < 0 ? "inside" : directionName(side));
         }
     }
